@@ -1,0 +1,28 @@
+#pragma once
+// Date-times as the settings file stores them: days counted from day 1 =
+// 1 January of year 1 (proleptic Gregorian), the fraction being the time of day.
+namespace qb {
+
+using TDateTime = double;
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+bool IsValidDate(int year, int month, int day);
+
+// Throw EConvertError for an impossible date or time.
+TDateTime EncodeDate(int year, int month, int day);
+TDateTime EncodeTime(int hour, int minute, int second, int msec);
+void DecodeDate(TDateTime value, int &year, int &month, int &day);
+// The fraction is rounded to whole milliseconds first, so 31 s never reads as 30.999 s.
+// A negative value throws EDivByZero (the old split failed the same way).
+void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &msec);
+
+// 0 Sunday ... 6 Saturday (the day number mod 7).
+int WeekDay(TDateTime value);
+
+// From the program's clock (platform/core/clock.h): local wall time.
+TDateTime Now();
+TDateTime Date();
+TDateTime Time();
+
+} // namespace qb
