@@ -1,0 +1,470 @@
+#pragma once
+// The counter main window TFMain and the state it shares with the other
+// windows of QUORBAN. One class in several files by concern:
+//   fhaupt.cpp          creation, settings, switches, closing, error report
+//   fhaupt_controls.cpp the controls, menus and popups at their places
+//   fhaupt_tarif.cpp    current tariff
+//   fhaupt_zaehler.cpp  counting engine
+//   fhaupt_layout.cpp   panels, slides, menu bar, system menus
+//   fhaupt_menues.cpp   menus and openers
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <QPixmap>
+#include <QString>
+#include "platform/core/datetime.h"
+#include "platform/core/real48.h"
+#include "platform/ui/form.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+
+namespace qb {
+
+class TPanel;
+class TLabel;
+class TRadioGroup;
+class TCheckBox;
+class TTabSet;
+class TNotebook;
+class TGauge;
+class TSpeedButton;
+class TTimer;
+class TFont;
+
+// A colour as the settings file stores it: a Windows RGB value $00BBGGRR, or a
+// negative system colour.
+using Farbe = std::int32_t;
+
+// ---------------------------------------------------------------------------
+// Settings the main window holds (loaded at creation, saved when it closes).
+extern bool AutoStart;             // [Extras] "Auto"
+extern bool StartAlsSymbol;        // [Extras] "Start"
+extern bool MenueSichtbar;         // [Extras] "Menü"
+extern std::int16_t TitelFormat;   // [Optionen] "Format", 0-5
+extern Farbe SchriftfarbeNormal;   // font colour of the four counter panels without warning
+extern Farbe StartknopfFarbeAus;   // ButtonStart font colour while stopped
+extern Farbe StartknopfFarbeEin;   // ... while counting
+extern Farbe DatumHintergrund;     // colour of PDatumZeit
+extern bool LEDAnzeigen;
+extern Farbe LEDFarbeEin;
+extern Farbe LEDFarbeAus;
+extern std::uint16_t LEDBlinkzeit; // ms
+extern bool WarnLEDAnzeigen;       // also [Farben] "Balken" item 8, owned by the colour settings
+extern Farbe WarnLEDFarbeEin;
+extern Farbe WarnLEDFarbeAus;
+extern std::uint16_t WarnLEDBlinkzeit; // ms
+// Slides: 0 tariff panel in, 1 tariff panel out, 2 tool bar in, 3 tool bar out.
+extern std::array<std::uint16_t, 4> GleitSchritte; // pixels per round, at least 1
+extern std::array<bool, 4> GleitAnimation;
+extern std::uint16_t TOnlineZuschlagTag;  // Pf per minute, workdays 8-18 h
+extern std::uint16_t TOnlineZuschlagRest; // Pf per minute, other times
+extern std::uint16_t BtxPlusZuschlag;     // Pf per minute on top
+extern std::uint16_t InternetZuschlag;    // Pf per minute on top
+extern std::uint16_t OnlineTaktSekunden;  // s per online-service step
+extern std::uint16_t OnlineTaktPfennig;   // Pf per online-service step
+extern bool TOnlineNutzung;
+extern bool OnlineNutzung;                // not stored
+extern std::int16_t CityPlusBudget;       // remaining CityPlus units
+extern std::int32_t AbrechnungsTag;       // day of the month of the phone bill
+extern std::uint16_t TageVorAbrechnung;
+extern bool AbrechnungsHinweis;
+extern bool HinweisAuchOhneBudget;
+extern bool AbzugNachfragen;
+// Personal tariffs 1-4 (index 0 unused): seconds per unit and names.
+extern std::array<Real48, 5> PersTarifTakt;
+extern std::array<QString, 5> PersTarifName;
+// 0 Deutschland, 1 Mobilfunk, 2 0137/0138, 3 0180x, 4 0190x, 5 T-Online,
+// 6 Europa, 7 Welt (the tab indexes), 8 personal tariff, 9 Komfortauskunft.
+extern std::uint8_t Tarifart;
+extern std::uint8_t MeinTarifNr;   // 1-4 with Tarifart 8
+extern bool ErsteNachricht;        // cleared by the first application message
+
+// ---------------------------------------------------------------------------
+// Current tariff (written by the lookup, read by the engine and the menus).
+extern Real48 Einheitenlaenge;     // s per unit now; 0 = one unit for the whole call
+extern QString Bereichsname;       // area name, up to 255 characters
+extern QString Tarifname;          // name for the log (types 8 and 9 set it in the lookup)
+extern std::uint8_t TagesTypHeute; // day type of today (Europe and world: 0/1)
+extern Real48 TOnlineZuschlagBasis;     // Pf per minute
+extern Real48 TOnlineZuschlagProMinute; // Pf per minute, with Btx plus or Internet
+extern bool CityPlusAktiv;         // CBCityPlus was checked when the last lookup began
+extern bool TarifSperre;           // re-entry guard of TarifBestimmen
+extern std::uint16_t AktuelleStunde; // hour of the last clock reading
+
+// ---------------------------------------------------------------------------
+// The call being counted.
+extern TDateTime Startzeit;        // start of the call minus one second
+extern TDateTime Jetzt;            // time of the latest tick
+extern TDateTime Verbindungsdauer; // Jetzt - Startzeit
+extern TDateTime TarifBeginn;      // elapsed time at which the current band began
+extern TDateTime ZeitImTarif;      // time spent in the current band
+extern std::int32_t SekundenImTarif;
+extern std::int32_t Einheiten;         // units begun in the current band
+extern std::int32_t EinheitenVorher;   // units of the earlier bands
+extern Real48 Einheitenpreis;      // DM per unit
+extern Real48 KostenVorher;        // DM of the earlier bands
+extern Real48 OnlineZuschlag;      // DM
+extern Real48 TOnlineZuschlag;     // DM
+extern Real48 Gesamtkosten;        // DM
+extern bool TarifGewechselt;       // a band change happened in this call
+extern const Real48 PreisJeEinheit; // 0.12 DM
+
+// ---------------------------------------------------------------------------
+// Calculator windows: open flags and their windows (valid while the flag is set).
+// 0 national, 1 Europe, 2 world, 3 0180x, 4 0190x, 5 0137/0138, 6 personal,
+// 7 mobile, 8 T-Online, 9 City comparison.
+extern std::array<bool, 10> RechnerOffen;
+
+// Writes every setting of the main window (FMain) back to the settings file.
+void EinstellungenSpeichern();
+
+// Writes [Protokoll] "Kosten" items 0-5: start date, unit costs, T-Online and
+// online surcharges, total (DM), units.
+void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long double tOnline,
+                           long double online, long double gesamt, std::int32_t einheiten);
+
+// Puts every variable of this unit back to its start value (tests).
+void resetFhaupt();
+
+class TFMain;
+extern TFMain *FMain; // the main window while it exists
+
+// System-command values of the two system menus.
+enum : int {
+    SC_TRENNER = 0xEFFF,
+    SC_ZAEHLER = 0xEFFE,
+    SC_BEREICH = 0xEFFD,
+    SC_EINHEITENLAENGE = 0xEFFC,
+    SC_EINSTELLUNGEN = 0xEFFB,
+    SC_MENUE = 0xEFFA,
+    SC_TONLINE_NUR = 0xEFF9,
+    SC_TONLINE_BTX = 0xEFF8,
+    SC_TONLINE_INTERNET = 0xEFF7,
+    SC_TONLINE_TRENNER = 0xEFF6,
+    SC_TONLINE_TITEL = 0xEFF5,
+};
+
+class TFMain : public TForm3D {
+    Q_OBJECT
+public:
+    explicit TFMain(QWidget *parent = nullptr);
+    ~TFMain() override;
+
+    // --- lifecycle -------------------------------------------------------
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void FormClose(QObject *Sender);
+
+    // --- error report ----------------------------------------------------
+    void AppException(QObject *Sender, const std::exception &E);
+
+    // --- tab, CityPlus and online switches -------------------------------
+    void TabSetChange(QObject *Sender, int NewTab, bool &AllowChange);
+    void CBCityPlusClick(QObject *Sender);
+    void CBCityPlusTOnlineClick(QObject *Sender);
+    void CBOnlineZuschlagClick(QObject *Sender);
+
+    // --- current tariff (fhaupt_tarif.cpp) ------------------------------
+    void DatumZeitAnzeigen();
+    void TarifBestimmen(bool TarifwechselPruefen, bool RestzeitZeigen);
+    bool ZoneBenennen(QString &Name);
+    void CitySpezialtarifePruefen();
+    void CityWeekendAktiv(bool Aktiv);
+    void CityPlusSichtbar(bool Sichtbar);
+    void CityPlusBudgetAnzeigen();
+    void OnlineHinweisAnhaengen();
+
+    // --- counting engine (fhaupt_zaehler.cpp) ----------------------------
+    void ButtonStartClick(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+    void TimerTOnlineTimer(QObject *Sender);
+    void Tarifwechsel(Real48 AlterPreis);
+    void CityPlusBudgetAbziehen(std::int32_t Anzahl);
+    bool CityPlusBudgetPruefen(std::int16_t Rest);
+    void TarifMenueFreigeben(bool Frei);
+    QString RestzeitText(Real48 Sekunden);
+
+    // --- layout, slides, menu bar, system menus (fhaupt_layout.cpp) -------
+    void OldstyleAnwenden();
+    void PMErscheinungsbildOldstyleClick(QObject *Sender);
+    void SymbolleisteSchieben();
+    void TarifbereicheEinfahren();
+    void TarifbereicheAusfahren();
+    void TarifbereicheUmschalten();
+    void MenueAnzeigen(bool Show);
+    void AppMessage(int SystemBefehl, bool &Handled);
+    void AppOnMinimize(QObject *Sender);
+    void AppOnRestore(QObject *Sender);
+
+    // --- log controls ----------------------------------------------------
+    void ProtokollSymbolAktualisieren();
+
+    // --- tariff choice (fhaupt_menues.cpp) --------------------------------
+    void RGZoneNationalClick(QObject *Sender);
+    void RGZoneEuroClick(QObject *Sender);
+    void KBtxPlusClick(QObject *Sender);
+    void KInternetClick(QObject *Sender);
+    void KBis20UhrClick(QObject *Sender);
+    void PopupMenuTarifWahlPopup(QObject *Sender);
+    void MCityClick(QObject *Sender);
+    void MRegion50Click(QObject *Sender);
+    void MRegion200Click(QObject *Sender);
+    void MFernClick(QObject *Sender);
+    void PopUpCityPlusClick(QObject *Sender);
+    void MOnlineZuschlagClick(QObject *Sender);
+    void MTOnline2Click(QObject *Sender);
+    void UMeinTarif1Click(QObject *Sender);
+    void UMeinTarif2Click(QObject *Sender);
+    void UMeinTarif3Click(QObject *Sender);
+    void UMeinTarif4Click(QObject *Sender);
+    void D1Click(QObject *Sender);
+    void D2Click(QObject *Sender);
+    void EPlus1Click(QObject *Sender);
+    void CNetz1Click(QObject *Sender);
+    void MKomfortauskunft1Click(QObject *Sender);
+    void N01371Click(QObject *Sender);
+    void N01381Click(QObject *Sender);
+    void N01802Click(QObject *Sender);
+    void N018031Click(QObject *Sender);
+    void N018051Click(QObject *Sender);
+    void N01901Click(QObject *Sender); // 01901, 01902, 01903, 01905
+    void N01904Click(QObject *Sender); // 01904, 01906
+    void N01907Click(QObject *Sender); // 01907, 01909
+    void N01908Click(QObject *Sender); // 01908
+    void Euro11Click(QObject *Sender);
+    void Euro21Click(QObject *Sender);
+    void MEuroCity1Click(QObject *Sender);
+    void Welt11Click(QObject *Sender);
+    void Welt21Click(QObject *Sender);
+    void Welt31Click(QObject *Sender);
+    void Welt41Click(QObject *Sender);
+
+    // --- display customisation ------------------------------------------
+    Farbe FarbeWaehlen(Farbe Farbwert);
+    void Schriftformatieren1Click(QObject *Sender);
+    void Hintergrundfarbe1Click(QObject *Sender);
+    void MPUSchriftfarbewennausClick(QObject *Sender);
+    void MPUSchriftfarbewenneinClick(QObject *Sender);
+    void PopUp000400Click(QObject *Sender);
+    void PopUp240SekClick(QObject *Sender);
+    void bis20Click(QObject *Sender);
+    void bis40Click(QObject *Sender);
+    void bis60Click(QObject *Sender);
+    void bis80Click(QObject *Sender);
+    void bis100Click(QObject *Sender);
+    void HintergrundBalkenFarbeClick(QObject *Sender);
+    void Schriftformatieren2Click(QObject *Sender);
+    void Hintergrundfarbe2Click(QObject *Sender);
+    void MenueleisteZeigenClick(QObject *Sender);
+    void MSymbolleisteClick(QObject *Sender);
+    void MSchriftDatumWerktagsClick(QObject *Sender);
+    void MSchriftDatumSonntagsClick(QObject *Sender);
+    void MSchriftUhrzeitClick(QObject *Sender);
+    void PMDatumHintergrundfarbeClick(QObject *Sender);
+    void ButtonBereicheClick(QObject *Sender);
+    void MImVordergrundClick(QObject *Sender);
+    void MSignaltoeneClick(QObject *Sender);
+    void MAutostartfunktionClick(QObject *Sender);
+    void MStartalsSymbolClick(QObject *Sender);
+    void MFensterSpeichernClick(QObject *Sender);
+    void MNurEineInstanzClick(QObject *Sender);
+    void MMausinfoZeigenClick(QObject *Sender);
+    void MMausinfobeiSymbolleisteClick(QObject *Sender);
+    void PRestzeitDblClick(QObject *Sender);
+    void TimerLEDTimer(QObject *Sender);
+    void TimerWarnLEDTimer(QObject *Sender);
+
+    // --- window openers and log menu commands ------------------------------
+    void MNationalClick(QObject *Sender);
+    void MMobilfunkClick(QObject *Sender);
+    void M0137Click(QObject *Sender);
+    void M0180xClick(QObject *Sender);
+    void M0190xClick(QObject *Sender);
+    void MTOnlineClick(QObject *Sender);
+    void MEuropaClick(QObject *Sender);
+    void MWeltClick(QObject *Sender);
+    void MPersnlicherTarifClick(QObject *Sender);
+    void SpeedCityTarifeClick(QObject *Sender);
+    void Optionen1Click(QObject *Sender);
+    void SpeedInfoClick(QObject *Sender);
+    void ILumoDblClick(QObject *Sender);
+    void MFunkrufNetzeClick(QObject *Sender);
+    void Anrufweiterschaltung1Click(QObject *Sender);
+    void MISDNClick(QObject *Sender);
+    void MDreierkonferenzClick(QObject *Sender);
+    void MCityPlusundCityWeekendClick(QObject *Sender);
+    void ButtonInfoEuroClick(QObject *Sender);
+    void ButtonInfoWeltClick(QObject *Sender);
+    void MGewinnspielClick(QObject *Sender);
+    void MProtokollverwaltungClick(QObject *Sender);
+    void MGesamtkostenbetrachten1Click(QObject *Sender);
+    void MVerbindugnsInfoVerwaltenClick(QObject *Sender);
+    void SpeedProtokollClick(QObject *Sender);
+    void ButtonInfo0137Click(QObject *Sender);
+    void MInlandsauskunftClick(QObject *Sender);
+    void MKomfortauskunft2Click(QObject *Sender);
+    void MAuslandsauskunftClick(QObject *Sender);
+    void MAnmeldunghandvermittelterVerbindungen1Click(QObject *Sender);
+    void MStoerungsannahmeClick(QObject *Sender);
+    void MTelegrammaufnahmeClick(QObject *Sender);
+    void MTelefonzellenClick(QObject *Sender);
+    void MGebuehrenimpulsClick(QObject *Sender);
+    void MEinzelverbindungsuebersichtClick(QObject *Sender);
+    void M130Click(QObject *Sender);
+    void MSeelsorgeClick(QObject *Sender);
+    void MNotrufClick(QObject *Sender);
+    void RechteMaustaste1Click(QObject *Sender);
+    void MInfoKeineClick(QObject *Sender);
+    void MInfoBeiGespraechsendeClick(QObject *Sender);
+    void MInofZuGespraechsbeginnClick(QObject *Sender);
+    void MProtokollsymbolClick(QObject *Sender);
+    void MPopUpProtokollsymbolverbergen1Click(QObject *Sender);
+    void SpeedExitClick(QObject *Sender);
+    void Beenden1Click(QObject *Sender);
+
+    // --- state kept by the window -----------------------------------------
+    Real48 FRestzeit;            // s left in the current unit
+    TFont *DatumSchriftWerktag = nullptr; // date font on workdays
+    TFont *DatumSchriftSonntag = nullptr; // on Saturdays, Sundays and holidays
+    QPixmap PhoneUpBild;         // start-button glyph while stopped (empty until loaded)
+    QPixmap PhoneDownBild;       // ... while counting
+    QMenu *AppSystemMenue = nullptr;     // the application's (task button's) menu
+    QMenu *FensterSystemMenue = nullptr; // the window's own menu
+
+    // --- controls ----------------------------------------------------------
+    QMenuBar *MainMenu = nullptr;
+
+    // tool bar
+    TPanel *PSymbol = nullptr;
+    TSpeedButton *SpeedNational = nullptr, *SpeedMobil = nullptr, *Speed0137 = nullptr,
+                 *Speed0180 = nullptr, *Speed0190 = nullptr, *SpeedTOnline = nullptr,
+                 *SpeedEuropa = nullptr, *SpeedWelt = nullptr, *SpeedMeinTarif = nullptr,
+                 *SpeedCityTarife = nullptr, *SpeedButtonKosten = nullptr,
+                 *SpeedProtokoll = nullptr, *SpeedButtonOptionen = nullptr,
+                 *SpeedInfo = nullptr, *SpeedExit = nullptr;
+
+    // main panel
+    TPanel *PHaupt = nullptr;
+    TPanel *PDatumZeit = nullptr;
+    TLabel *LDatum = nullptr;
+    TLabel *LTime = nullptr;
+    QLabel *ImageProtokollAnzeige = nullptr;
+    TPanel *PInfo = nullptr;
+    TPanel *Panel6 = nullptr; // frame of the gauge
+    TGauge *Gauge1 = nullptr;
+    TPanel *PRestzeit = nullptr, *PVerbindungsDauer = nullptr, *PEinheiten = nullptr,
+           *PSummeDM = nullptr;
+    QLabel *ILumo = nullptr;
+    QPushButton *ButtonStart = nullptr;
+    QPushButton *ButtonArrowDown = nullptr, *ButtonArrowUp = nullptr;
+    TPanel *PLED = nullptr, *PWarnLED = nullptr;
+
+    // tariff panel
+    TPanel *PTarife = nullptr;
+    TNotebook *Notebook1 = nullptr;
+    TTabSet *TabSet = nullptr;
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    TLabel *LTarifbezeichnung = nullptr, *LEinheitenlaenge = nullptr;
+    TRadioGroup *RGZoneNational = nullptr, *RGZoneMobil = nullptr, *RGZone0137 = nullptr,
+                *RGZone0180 = nullptr, *RGZone0190 = nullptr, *RGZoneEuro = nullptr,
+                *RGZoneWelt = nullptr;
+    TPanel *PPCityWeekend = nullptr, *PAbdeckungCityWeekend = nullptr;
+    TPanel *PPCityPlus = nullptr, *PPCityPlusTOnline = nullptr, *PPOnline = nullptr;
+    TCheckBox *CBCityPlus = nullptr, *CBCityPlusTOnline = nullptr, *CBOnlineZuschlag = nullptr;
+    TCheckBox *KBtxPlus = nullptr, *KInternet = nullptr, *KBis20Uhr = nullptr;
+    TLabel *LZuschlag = nullptr;
+    QPushButton *ButtonInfo0137 = nullptr, *ButtonInfoEuro = nullptr, *ButtonInfoWelt = nullptr;
+
+    // timers
+    TTimer *Timer1 = nullptr;       // 1000 ms, always on
+    TTimer *TimerLED = nullptr;     // operating lamp
+    TTimer *TimerWarnLED = nullptr; // warning lamp
+    TTimer *TimerTOnline = nullptr; // 60000 ms while a T-Online call is counted
+
+    // main menu
+    QMenu *MDatei = nullptr, *MGebhrenrechner = nullptr, *MInformationen = nullptr,
+          *MExtras = nullptr, *MHilfe = nullptr;
+    QAction *MZaehlerstarten = nullptr;
+    QMenu *MGespraechsinformationeneingeben = nullptr;
+    QAction *MInfoKeine = nullptr, *MInfoBeiGespraechsende = nullptr,
+            *MInofZuGespraechsbeginn = nullptr, *MVerbindugnsInfoVerwalten = nullptr;
+    QAction *Protokollverwaltung1 = nullptr, *MProtokollBetrachten = nullptr,
+            *Gesamtkostenbetrachten1 = nullptr, *Beenden1 = nullptr;
+    QAction *MNational = nullptr, *MMobilfunk = nullptr, *M0137 = nullptr, *M0180x = nullptr,
+            *M0190x = nullptr, *MTOnline = nullptr, *MEuropa = nullptr, *MWelt = nullptr,
+            *MPersnlicherTarif = nullptr, *MCityPlusundCityWeenkend = nullptr;
+    QMenu *MTelekomdienste = nullptr, *MSonstige = nullptr;
+    QAction *MInlandsauskunft = nullptr, *MKomfortauskunft2 = nullptr,
+            *MAuslandsauskunft = nullptr, *MAnmeldunghandvermittelterVerbindungen1 = nullptr,
+            *MStoerungsannahme = nullptr, *MTelegrammaufnahme = nullptr,
+            *MTelefonzellen = nullptr, *MGebuehrenimpuls = nullptr,
+            *MEinzelverbindungsuebersicht = nullptr;
+    QAction *MFunkrufNetze = nullptr, *M130 = nullptr, *MSeelsorge = nullptr, *MNotruf = nullptr;
+    QAction *MCityPlusundCityWeekend = nullptr, *MISDN = nullptr,
+            *Anrufweiterschaltung1 = nullptr, *MDreierkonferenz = nullptr;
+    QAction *MenueVerbergen = nullptr, *MSymbolleiste = nullptr, *MTarifbereichzeigen = nullptr,
+            *MImVordergrund = nullptr, *MSignaltoene = nullptr, *MAutostartfunktion = nullptr,
+            *MStartalsSymbol = nullptr, *MFensterSpeichern = nullptr,
+            *MNurEineInstanz = nullptr, *MProtokollsymbol = nullptr, *Optionen1 = nullptr;
+    QAction *MMausinfoZeigen = nullptr, *MMausinfobeiSymbolleiste = nullptr,
+            *RechteMaustaste1 = nullptr, *MInfo = nullptr, *MGewinnspielStrich = nullptr,
+            *MGewinnspiel = nullptr;
+
+    // tariff popup
+    QMenu *PopupMenuTarifWahl = nullptr;
+    QAction *MTarifbereichwhlen = nullptr, *MCity = nullptr, *MRegion50 = nullptr,
+            *MRegion200 = nullptr, *MFern = nullptr, *PopUpCityPlus = nullptr,
+            *MOnlineZuschlag = nullptr, *MTOnline2 = nullptr;
+    QMenu *MMeinTarif = nullptr, *MMobilfunk2 = nullptr, *MAndere = nullptr,
+          *N013781 = nullptr, *N0180x1 = nullptr, *N0190x1 = nullptr, *Euro1 = nullptr,
+          *Welt1 = nullptr;
+    QAction *UMeinTarif1 = nullptr, *UMeinTarif2 = nullptr, *UMeinTarif3 = nullptr,
+            *UMeinTarif4 = nullptr;
+    QAction *D1 = nullptr, *D2 = nullptr, *EPlus1 = nullptr, *CNetz1 = nullptr;
+    QAction *MKomfortauskunft1 = nullptr, *N01371 = nullptr, *N01381 = nullptr;
+    QAction *N01802 = nullptr, *N018031 = nullptr, *N018051 = nullptr;
+    std::array<QAction *, 9> N0190 {}; // N01901 ... N01909
+    QAction *Euro11 = nullptr, *Euro21 = nullptr, *MEuroCity1 = nullptr;
+    QAction *Welt11 = nullptr, *Welt21 = nullptr, *Welt31 = nullptr, *Welt41 = nullptr;
+
+    // display popups
+    QMenu *PopupMenuSekunden = nullptr;
+    QAction *Schriftformatieren1 = nullptr, *Hintergrundfarbe1 = nullptr;
+    QMenu *Startschalterformatieren1 = nullptr;
+    QAction *MPUSchriftfarbewennaus = nullptr, *MPUSchriftfarbewennein = nullptr;
+    QMenu *MRestzeitanzeigeformatieren = nullptr;
+    QAction *PopUp000400 = nullptr, *PopUp240Sek = nullptr;
+    QMenu *PopupMenuGauge = nullptr;
+    QMenu *Farbendern1 = nullptr;
+    QAction *bis20 = nullptr, *bis40 = nullptr, *bis60 = nullptr, *bis80 = nullptr,
+            *bis100 = nullptr, *HintergrundBalkenFarbe = nullptr;
+    QMenu *PopupMenuTarifAnzeige = nullptr;
+    QAction *PopSchriftformatieren = nullptr, *PopMenuHintergrundfarbe = nullptr;
+    QMenu *PopupMenuDatum = nullptr;
+    QAction *MenueleisteZeigen = nullptr, *MSymbolleisteanzeigen = nullptr,
+            *MSchriftDatumWerktags = nullptr, *MSchriftDatumSonntags = nullptr,
+            *MSchriftUhrzeit = nullptr, *PMDatumHintergrundfarbe = nullptr,
+            *PMErscheinungsbildOldstyle = nullptr;
+    QMenu *PopupMenuSymbol = nullptr;
+    QAction *Symbolleisteentfernen1 = nullptr;
+    QMenu *PopupMenuProtokollSymbol = nullptr;
+    QAction *MPopUpProtokollName = nullptr, *MPopUpProtokollPfad = nullptr,
+            *PopUpProtokollbetrachten = nullptr, *MPopUpProtokollsymbolverbergen1 = nullptr;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void einstellungenLesen();
+    void abrechnungsHinweis();
+    void aufloesungsHinweis();
+    void meldung(const QString &text); // information box at Left, Top + 115
+};
+
+} // namespace qb
