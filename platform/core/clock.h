@@ -21,22 +21,30 @@ void setClock(const Clock *c);
 class FakeClock : public Clock {
 public:
     explicit FakeClock(TDateTime local = 0, double utcOffsetHours = 1.0);
-    TDateTime localNow() const override { return m_local; }
-    TDateTime utcNow() const override { return m_utc; }
+    TDateTime localNow() const override { return static_cast<TDateTime>(m_local); }
+    TDateTime utcNow() const override { return static_cast<TDateTime>(m_utc); }
     void set(TDateTime local, double utcOffsetHours = 1.0);
     void advanceSeconds(double seconds); // moves both clocks
     void setLocalOnly(TDateTime local);  // a clock set by hand: UTC moves the same amount
 private:
-    TDateTime m_local;
-    TDateTime m_utc;
+    // Kept in long double so that a test stepping 65536 single seconds does
+    // not drift by whole seconds through the rounding of every step.
+    long double m_local;
+    long double m_utc;
 };
 
-// Installs a FakeClock for the lifetime of the guard.
+// Installs a FakeClock for the lifetime of the guard, then puts back the
+// clock that was in use before.
 class ScopedFakeClock {
 public:
     explicit ScopedFakeClock(TDateTime local, double utcOffsetHours = 1.0);
     ~ScopedFakeClock();
+    ScopedFakeClock(const ScopedFakeClock &) = delete;
+    ScopedFakeClock &operator=(const ScopedFakeClock &) = delete;
     FakeClock clock;
+
+private:
+    const Clock *m_previous;
 };
 
 } // namespace qb

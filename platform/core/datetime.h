@@ -9,9 +9,11 @@ bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 bool IsValidDate(int year, int month, int day);
 
-// Throw EConvertError for an impossible date or time.
+// Throw EConvertError for an impossible date (years 1-9999) or time.
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int msec);
+// A value before day 1 decodes as 0, 0, 0. The date follows the same ms
+// rounding as DecodeTime, so 23:59:59.9999 reads as 0:00 of the next day.
 void DecodeDate(TDateTime value, int &year, int &month, int &day);
 // The fraction is rounded to whole milliseconds first, so 31 s never reads as 30.999 s.
 // A negative value throws EDivByZero (the old split failed the same way).
@@ -19,10 +21,12 @@ void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &msec)
 
 // 0 Sunday ... 6 Saturday (the day number mod 7).
 int WeekDay(TDateTime value);
+// 1 Sunday ... 7 Saturday, the old run-time library's count.
+int DayOfWeek(TDateTime value);
 
 // From the program's clock (platform/core/clock.h): local wall time.
 TDateTime Now();
-TDateTime Date();
-TDateTime Time();
+TDateTime Date(); // today, whole days
+TDateTime Time(); // the fraction of Now()
 
 } // namespace qb

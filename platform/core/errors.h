@@ -39,6 +39,17 @@ public:
 class EInOutError : public Exception {
 public:
     EInOutError(int code, const std::string &message) : Exception(message), errorCode(code) {}
+    // The old run-time library's text for its error code: 2 "File not found",
+    // 3 "Invalid filename", 4 "Too many open files", 5 "File access denied",
+    // 100 "Read beyond end of file", 101 "Disk full", 106 "Invalid numeric
+    // input", any other "I/O error <code>".
+    explicit EInOutError(int code) : EInOutError(code, messageFor(code)) {}
+    static std::string messageFor(int code);
+    // The error for a failed system call: errno mapped to the old codes
+    // (ENOENT 2, ENOTDIR/ENAMETOOLONG 3, EMFILE/ENFILE 4, EACCES/EPERM/EROFS/
+    // EISDIR 5, ENOSPC/EDQUOT/EFBIG 101); others keep errno as the code and
+    // read "I/O error <errno>".
+    static EInOutError fromErrno(int err);
     int errorCode;
 };
 
