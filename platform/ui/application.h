@@ -16,7 +16,7 @@ namespace qb {
 
 // Catches every exception that leaves an event handler (also in nested loops)
 // and hands it to the exception handler; the loop then goes on. Sets the
-// "Windows" style and C numbers for the C library.
+// classic look (colors.h) and C numbers for the C library.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -34,7 +34,8 @@ using ExceptionHandler = std::function<void(const std::exception &)>;
 void setExceptionHandler(ExceptionHandler handler);
 
 // Hands an error to the exception handler (EAbort: nothing). An exception
-// thrown by the handler itself is swallowed, so a report never loops.
+// thrown by the handler itself is dropped, so a report never reports itself;
+// errors of event handlers run by the report's boxes are reported in turn.
 void handleException(const std::exception &e);
 // The same for the exception being handled; call inside catch (...). Other
 // thrown objects than std::exception are reported as "Unbekannter Fehler".

@@ -103,9 +103,22 @@ struct DialogRequest {
     QPoint pos{-1, -1};              // MessageDlgPos: the x, y given
     QPointer<QWidget> owner;         // the window the box stays above (the active one)
     QString value;                   // InputQuery: the text offered
-    int defaultResult = mrOk;        // what Return answers
-    int cancelResult = mrCancel;     // what Esc answers (mrNone: Esc does nothing)
+    // What Return answers: OK, else Yes, else Retry, else the first button
+    // (MessageBox: the MB_DEFBUTTONn one).
+    int defaultResult = mrOk;
+    // What Esc answers: Cancel, else No, else OK (MessageBox: Cancel, or OK
+    // when it is the only button); mrNone: Esc does nothing.
+    int cancelResult = mrCancel;
 };
+
+// Fills in caption, buttons, default and cancel answers and the owner of the
+// three kinds of call, as the functions above do before the seam sees them.
+DialogRequest messageDlgRequest(const QString &text, MsgDlgType type, MsgDlgButtons buttons,
+                                long helpCtx, int x, int y);
+DialogRequest messageBoxRequest(QWidget *owner, const QString &text, const QString &caption,
+                                unsigned flags);
+DialogRequest inputQueryRequest(const QString &caption, const QString &prompt,
+                                const QString &value);
 
 class DialogSeam {
 public:
@@ -122,7 +135,7 @@ void setDialogSeam(DialogSeam *seam);
 
 // Records every dialog call and answers from a script. While it exists no
 // dialog is shown. Answers are taken in order; with none left, a box gets its
-// default button (the first one) and an input box "OK" with the offered text.
+// default button and an input box "OK" with the offered text.
 class DialogRecorder : public DialogSeam {
 public:
     DialogRecorder();
@@ -211,5 +224,10 @@ private:
 
 // The German caption of a dialog type (mtCustom: the application title).
 QString dialogCaption(MsgDlgType type);
+
+// Sizes the box to its contents and moves its frame to the request's place:
+// top-left at pos, or the screen centre on each axis whose coordinate is
+// negative (frame size from the layer's frame, see form.h).
+void placeBox(QWidget &box, const DialogRequest &request);
 
 } // namespace qb

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QMargins>
+#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -79,6 +80,14 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
+    // A menu bar of the window: the form keeps it along its top. As in the
+    // VCL the bar is not part of the client area: ClientHeight leaves it out
+    // while it shows, and controls of the client area start menuBarHeight()
+    // pixels down. Height (the frame) includes it.
+    void setMenuBar(QMenuBar *bar);
+    QMenuBar *MenuBar() const { return m_menuBar; }
+    int menuBarHeight() const; // 0 without a bar or while it is hidden
+
     // Set before the first show (both change the window's frame).
     void setBorderStyle(TFormBorderStyle style);
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
@@ -105,8 +114,10 @@ public:
 
     // The VCL's Default and Cancel buttons: Return clicks the default button
     // (or the push button with the focus), Esc clicks the cancel button;
-    // without one Esc does nothing. A button's ModalResult (a dynamic
-    // property "ModalResult") is set as the form's ModalResult on its click.
+    // without one Esc does nothing. A button given a ModalResult sets it as
+    // the form's ModalResult when clicked; give it before connecting the
+    // button's own click handler, so that handler sees the result set (and
+    // may put mrNone back to keep the window open), as in the VCL.
     void setDefaultButton(QPushButton *b);
     void setCancelButton(QAbstractButton *b);
     QAbstractButton *CancelButton() const { return m_cancelButton; }
@@ -128,7 +139,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     bool closeQuery();
@@ -145,6 +156,7 @@ private:
     int m_modalResult = mrNone;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;
+    QPointer<QMenuBar> m_menuBar;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
 };

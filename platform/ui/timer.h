@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
-#include <vector>
 
 namespace qb {
 
@@ -65,6 +65,7 @@ public:
     void fire();
 
 private:
+    friend class FakeTimerScheduler;
     void update();
     void runHandler(std::uint64_t generation);
 
@@ -128,7 +129,7 @@ private:
     std::int64_t m_now = 0;
     std::uint64_t m_nextOrder = 0;
     std::map<const TTimer *, Entry> m_timers;
-    std::vector<Posted> m_posted;
+    std::deque<Posted> m_posted;
     FakeClock *m_clock = nullptr;
     TimerScheduler *m_previous;
 };
