@@ -10,13 +10,18 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include "platform/core/datetime.h"
 #include "platform/core/real48.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
+#include "tariff/farben.h" // BalkenFarbe, WarnLEDAnzeigen and the warning settings
 
-class QAction;
+
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -35,11 +40,8 @@ class TNotebook;
 class TGauge;
 class TSpeedButton;
 class TTimer;
-class TFont;
-
-// A colour as the settings file stores it: a Windows RGB value $00BBGGRR, or a
-// negative system colour.
-using Farbe = std::int32_t;
+class TImage;
+class TMenuItem;
 
 // ---------------------------------------------------------------------------
 // Settings the main window holds (loaded at creation, saved when it closes).
@@ -47,17 +49,16 @@ extern bool AutoStart;             // [Extras] "Auto"
 extern bool StartAlsSymbol;        // [Extras] "Start"
 extern bool MenueSichtbar;         // [Extras] "Menü"
 extern std::int16_t TitelFormat;   // [Optionen] "Format", 0-5
-extern Farbe SchriftfarbeNormal;   // font colour of the four counter panels without warning
-extern Farbe StartknopfFarbeAus;   // ButtonStart font colour while stopped
-extern Farbe StartknopfFarbeEin;   // ... while counting
-extern Farbe DatumHintergrund;     // colour of PDatumZeit
+extern TColor SchriftfarbeNormal;   // font colour of the four counter panels without warning
+extern TColor StartknopfFarbeAus;   // ButtonStart font colour while stopped
+extern TColor StartknopfFarbeEin;   // ... while counting
+extern TColor DatumHintergrund;     // colour of PDatumZeit
 extern bool LEDAnzeigen;
-extern Farbe LEDFarbeEin;
-extern Farbe LEDFarbeAus;
+extern TColor LEDFarbeEin;
+extern TColor LEDFarbeAus;
 extern std::uint16_t LEDBlinkzeit; // ms
-extern bool WarnLEDAnzeigen;       // also [Farben] "Balken" item 8, owned by the colour settings
-extern Farbe WarnLEDFarbeEin;
-extern Farbe WarnLEDFarbeAus;
+extern TColor WarnLEDFarbeEin;
+extern TColor WarnLEDFarbeAus;
 extern std::uint16_t WarnLEDBlinkzeit; // ms
 // Slides: 0 tariff panel in, 1 tariff panel out, 2 tool bar in, 3 tool bar out.
 extern std::array<std::uint16_t, 4> GleitSchritte; // pixels per round, at least 1
@@ -247,7 +248,8 @@ public:
     void Welt41Click(QObject *Sender);
 
     // --- display customisation ------------------------------------------
-    Farbe FarbeWaehlen(Farbe Farbwert);
+    TColor FarbeWaehlen(TColor Farbwert);
+    TFont SchriftWaehlen(const TFont &Schrift);
     void Schriftformatieren1Click(QObject *Sender);
     void Hintergrundfarbe1Click(QObject *Sender);
     void MPUSchriftfarbewennausClick(QObject *Sender);
@@ -331,8 +333,8 @@ public:
 
     // --- state kept by the window -----------------------------------------
     Real48 FRestzeit;            // s left in the current unit
-    TFont *DatumSchriftWerktag = nullptr; // date font on workdays
-    TFont *DatumSchriftSonntag = nullptr; // on Saturdays, Sundays and holidays
+    TFont DatumSchriftWerktag; // date font on workdays
+    TFont DatumSchriftSonntag; // on Saturdays, Sundays and holidays
     QPixmap PhoneUpBild;         // start-button glyph while stopped (empty until loaded)
     QPixmap PhoneDownBild;       // ... while counting
     QMenu *AppSystemMenue = nullptr;     // the application's (task button's) menu
@@ -355,13 +357,13 @@ public:
     TPanel *PDatumZeit = nullptr;
     TLabel *LDatum = nullptr;
     TLabel *LTime = nullptr;
-    QLabel *ImageProtokollAnzeige = nullptr;
+    TImage *ImageProtokollAnzeige = nullptr;
     TPanel *PInfo = nullptr;
     TPanel *Panel6 = nullptr; // frame of the gauge
     TGauge *Gauge1 = nullptr;
     TPanel *PRestzeit = nullptr, *PVerbindungsDauer = nullptr, *PEinheiten = nullptr,
            *PSummeDM = nullptr;
-    QLabel *ILumo = nullptr;
+    TImage *ILumo = nullptr;
     QPushButton *ButtonStart = nullptr;
     QPushButton *ButtonArrowDown = nullptr, *ButtonArrowUp = nullptr;
     TPanel *PLED = nullptr, *PWarnLED = nullptr;
@@ -391,80 +393,110 @@ public:
     // main menu
     QMenu *MDatei = nullptr, *MGebhrenrechner = nullptr, *MInformationen = nullptr,
           *MExtras = nullptr, *MHilfe = nullptr;
-    QAction *MZaehlerstarten = nullptr;
+    TMenuItem *MZaehlerstarten = nullptr;
     QMenu *MGespraechsinformationeneingeben = nullptr;
-    QAction *MInfoKeine = nullptr, *MInfoBeiGespraechsende = nullptr,
+    TMenuItem *MInfoKeine = nullptr, *MInfoBeiGespraechsende = nullptr,
             *MInofZuGespraechsbeginn = nullptr, *MVerbindugnsInfoVerwalten = nullptr;
-    QAction *Protokollverwaltung1 = nullptr, *MProtokollBetrachten = nullptr,
+    TMenuItem *Protokollverwaltung1 = nullptr, *MProtokollBetrachten = nullptr,
             *Gesamtkostenbetrachten1 = nullptr, *Beenden1 = nullptr;
-    QAction *MNational = nullptr, *MMobilfunk = nullptr, *M0137 = nullptr, *M0180x = nullptr,
+    TMenuItem *MNational = nullptr, *MMobilfunk = nullptr, *M0137 = nullptr, *M0180x = nullptr,
             *M0190x = nullptr, *MTOnline = nullptr, *MEuropa = nullptr, *MWelt = nullptr,
             *MPersnlicherTarif = nullptr, *MCityPlusundCityWeenkend = nullptr;
     QMenu *MTelekomdienste = nullptr, *MSonstige = nullptr;
-    QAction *MInlandsauskunft = nullptr, *MKomfortauskunft2 = nullptr,
+    TMenuItem *MInlandsauskunft = nullptr, *MKomfortauskunft2 = nullptr,
             *MAuslandsauskunft = nullptr, *MAnmeldunghandvermittelterVerbindungen1 = nullptr,
             *MStoerungsannahme = nullptr, *MTelegrammaufnahme = nullptr,
             *MTelefonzellen = nullptr, *MGebuehrenimpuls = nullptr,
             *MEinzelverbindungsuebersicht = nullptr;
-    QAction *MFunkrufNetze = nullptr, *M130 = nullptr, *MSeelsorge = nullptr, *MNotruf = nullptr;
-    QAction *MCityPlusundCityWeekend = nullptr, *MISDN = nullptr,
+    TMenuItem *MFunkrufNetze = nullptr, *M130 = nullptr, *MSeelsorge = nullptr, *MNotruf = nullptr;
+    TMenuItem *MCityPlusundCityWeekend = nullptr, *MISDN = nullptr,
             *Anrufweiterschaltung1 = nullptr, *MDreierkonferenz = nullptr;
-    QAction *MenueVerbergen = nullptr, *MSymbolleiste = nullptr, *MTarifbereichzeigen = nullptr,
+    TMenuItem *MenueVerbergen = nullptr, *MSymbolleiste = nullptr, *MTarifbereichzeigen = nullptr,
             *MImVordergrund = nullptr, *MSignaltoene = nullptr, *MAutostartfunktion = nullptr,
             *MStartalsSymbol = nullptr, *MFensterSpeichern = nullptr,
             *MNurEineInstanz = nullptr, *MProtokollsymbol = nullptr, *Optionen1 = nullptr;
-    QAction *MMausinfoZeigen = nullptr, *MMausinfobeiSymbolleiste = nullptr,
+    TMenuItem *MMausinfoZeigen = nullptr, *MMausinfobeiSymbolleiste = nullptr,
             *RechteMaustaste1 = nullptr, *MInfo = nullptr, *MGewinnspielStrich = nullptr,
             *MGewinnspiel = nullptr;
 
     // tariff popup
     QMenu *PopupMenuTarifWahl = nullptr;
-    QAction *MTarifbereichwhlen = nullptr, *MCity = nullptr, *MRegion50 = nullptr,
+    TMenuItem *MTarifbereichwhlen = nullptr, *MCity = nullptr, *MRegion50 = nullptr,
             *MRegion200 = nullptr, *MFern = nullptr, *PopUpCityPlus = nullptr,
             *MOnlineZuschlag = nullptr, *MTOnline2 = nullptr;
     QMenu *MMeinTarif = nullptr, *MMobilfunk2 = nullptr, *MAndere = nullptr,
           *N013781 = nullptr, *N0180x1 = nullptr, *N0190x1 = nullptr, *Euro1 = nullptr,
           *Welt1 = nullptr;
-    QAction *UMeinTarif1 = nullptr, *UMeinTarif2 = nullptr, *UMeinTarif3 = nullptr,
+    TMenuItem *UMeinTarif1 = nullptr, *UMeinTarif2 = nullptr, *UMeinTarif3 = nullptr,
             *UMeinTarif4 = nullptr;
-    QAction *D1 = nullptr, *D2 = nullptr, *EPlus1 = nullptr, *CNetz1 = nullptr;
-    QAction *MKomfortauskunft1 = nullptr, *N01371 = nullptr, *N01381 = nullptr;
-    QAction *N01802 = nullptr, *N018031 = nullptr, *N018051 = nullptr;
-    std::array<QAction *, 9> N0190 {}; // N01901 ... N01909
-    QAction *Euro11 = nullptr, *Euro21 = nullptr, *MEuroCity1 = nullptr;
-    QAction *Welt11 = nullptr, *Welt21 = nullptr, *Welt31 = nullptr, *Welt41 = nullptr;
+    TMenuItem *D1 = nullptr, *D2 = nullptr, *EPlus1 = nullptr, *CNetz1 = nullptr;
+    TMenuItem *MKomfortauskunft1 = nullptr, *N01371 = nullptr, *N01381 = nullptr;
+    TMenuItem *N01802 = nullptr, *N018031 = nullptr, *N018051 = nullptr;
+    std::array<TMenuItem *, 9> N0190 {}; // N01901 ... N01909
+    TMenuItem *Euro11 = nullptr, *Euro21 = nullptr, *MEuroCity1 = nullptr;
+    TMenuItem *Welt11 = nullptr, *Welt21 = nullptr, *Welt31 = nullptr, *Welt41 = nullptr;
 
     // display popups
     QMenu *PopupMenuSekunden = nullptr;
-    QAction *Schriftformatieren1 = nullptr, *Hintergrundfarbe1 = nullptr;
+    TMenuItem *Schriftformatieren1 = nullptr, *Hintergrundfarbe1 = nullptr;
     QMenu *Startschalterformatieren1 = nullptr;
-    QAction *MPUSchriftfarbewennaus = nullptr, *MPUSchriftfarbewennein = nullptr;
+    TMenuItem *MPUSchriftfarbewennaus = nullptr, *MPUSchriftfarbewennein = nullptr;
     QMenu *MRestzeitanzeigeformatieren = nullptr;
-    QAction *PopUp000400 = nullptr, *PopUp240Sek = nullptr;
+    TMenuItem *PopUp000400 = nullptr, *PopUp240Sek = nullptr;
     QMenu *PopupMenuGauge = nullptr;
     QMenu *Farbendern1 = nullptr;
-    QAction *bis20 = nullptr, *bis40 = nullptr, *bis60 = nullptr, *bis80 = nullptr,
+    TMenuItem *bis20 = nullptr, *bis40 = nullptr, *bis60 = nullptr, *bis80 = nullptr,
             *bis100 = nullptr, *HintergrundBalkenFarbe = nullptr;
     QMenu *PopupMenuTarifAnzeige = nullptr;
-    QAction *PopSchriftformatieren = nullptr, *PopMenuHintergrundfarbe = nullptr;
+    TMenuItem *PopSchriftformatieren = nullptr, *PopMenuHintergrundfarbe = nullptr;
     QMenu *PopupMenuDatum = nullptr;
-    QAction *MenueleisteZeigen = nullptr, *MSymbolleisteanzeigen = nullptr,
+    TMenuItem *MenueleisteZeigen = nullptr, *MSymbolleisteanzeigen = nullptr,
             *MSchriftDatumWerktags = nullptr, *MSchriftDatumSonntags = nullptr,
             *MSchriftUhrzeit = nullptr, *PMDatumHintergrundfarbe = nullptr,
             *PMErscheinungsbildOldstyle = nullptr;
     QMenu *PopupMenuSymbol = nullptr;
-    QAction *Symbolleisteentfernen1 = nullptr;
+    TMenuItem *Symbolleisteentfernen1 = nullptr;
     QMenu *PopupMenuProtokollSymbol = nullptr;
-    QAction *MPopUpProtokollName = nullptr, *MPopUpProtokollPfad = nullptr,
+    TMenuItem *MPopUpProtokollName = nullptr, *MPopUpProtokollPfad = nullptr,
             *PopUpProtokollbetrachten = nullptr, *MPopUpProtokollsymbolverbergen1 = nullptr;
+
+    // --- the client area below the menu bar --------------------------------
+    // The panels sit in a client widget under the menu bar; these are its
+    // size, the window growing or shrinking with the menu bar (VCL ClientHeight).
+    // They hide the form's own, which know nothing of the client widget.
+    int ClientHeight() const;
+    int ClientWidth() const;
+    void setClientHeight(int h);
+    void setClientWidth(int w);
+    QWidget *clientArea() const { return m_client; }
+
+    // The run flag: the Tag of ButtonStart is 1 while a call is counted.
+    bool zaehltGerade() const;
+    // The four counter panels, PVerbindungsDauer first.
+    std::array<TPanel *, 4> zaehlerAnzeigen() const;
+    // The item of a system menu that carries the command value (nullptr: none).
+    static void setSystemMenuCaption(QMenu *menu, int command, const QString &caption);
+    // Days from today to the next billing day (0: today); -1 when the billing
+    // day names no day of a month.
+    static int tageBisAbrechnung(TDateTime heute);
+    // A box at the window's Left and 115 pixels below its Top.
+    void meldung(const QString &text, MsgDlgType typ = mtInformation);
+    // The warning box of a settings write that failed.
+    void Schreibfehler(const QString &text);
 
 private:
     void buildControls();
     void buildMenus();
     void einstellungenLesen();
+    void zentrieren();
     void abrechnungsHinweis();
     void aufloesungsHinweis();
-    void meldung(const QString &text); // information box at Left, Top + 115
+    static QImage logo();
+    static QIcon pfeil(bool nachUnten);
+
+    QWidget *m_client = nullptr;
+    bool m_zentriert = true;    // position mode: centred on the screen
+    bool m_meldetFehler = false; // the error report's boxes are open
 };
 
 } // namespace qb

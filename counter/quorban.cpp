@@ -1,0 +1,140 @@
+#include "counter/quorban.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEvent>
+#include <QStandardPaths>
+#include "counter/fhaupt.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "tariff/iniutil.h"
+#include "tariff/werkzeug.h"
+
+namespace qb {
+
+Real48 ProgrammVersion = 0;
+
+namespace {
+
+int lockFd = -1;
+IntroRoutine introRoutine;
+
+Real48 versionAusText(const char *text)
+{
+    // A period as decimal separator, whatever the regional settings say.
+    long double v = 0;
+    const char *end = text + std::char_traits<char>::length(text);
+    std::from_chars(text, end, v);
+    return v;
+}
+
+} // namespace
+
+std::string instanzSperrDatei()
+{
+    // One lock per user and program folder: a copy of QUORBAN in another folder
+    // is another program, as it was to the old system.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QByteArray id = QCryptographicHash::hash(QByteArray::fromStdString(ProgrammPfad),
+                                             QCryptographicHash::Sha1)
+                        .toHex()
+                        .left(16);
+    return (folder + "/QUORBAN-" + QString::fromLatin1(id) + ".lock").toStdString();
+}
+
+bool AndereInstanzLaeuft()
+{
+    if (lockFd < 0) {
+        lockFd = ::open(instanzSperrDatei().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lockFd < 0)
+            return false; // no lock to be had: nothing tells of another run
+    }
+    // Every running instance holds the lock shared; an exclusive lock is only
+    // to be had while none runs.
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(lockFd, LOCK_SH);
+        return false;
+    }
+    ::flock(lockFd, LOCK_SH);
+    return true;
+}
+
+bool EinzelInstanzPruefen()
+{
+    const bool andere = AndereInstanzLaeuft();
+    if (!IniReadBool("Extras", "Nur eine Instanz", "Nein", "Ja", false) || !andere)
+        return true;
+    MessageDlg(QString::fromUtf8("Der Quorbis läuf bereits!\r\rÄndern Sie die Einstellung im "
+                                 "Menü\rExtras -> Nur eine Instanz, um eine\rweitere Instanz "
+                                 "zu starten."),
+               mtInformation, mbOK);
+    return false;
+}
+
+void setIntroRoutine(IntroRoutine routine) { introRoutine = std::move(routine); }
+
+void IntroZeigen()
+{
+    // The intro window is not part of this program yet.
+}
+
+void VersionPruefen()
+{
+    ProgrammVersion = versionAusText("2.0");
+    if (IniReadFloat("Systemwerte", "Version", 1.2) < ProgrammVersion) {
+        if (introRoutine)
+            introRoutine();
+        else
+            IntroZeigen();
+    }
+}
+
+void SchreibfehlerMelden(const std::string &path, const std::string &reason)
+{
+    const QString text = QString::fromStdString(iniWriteFailureText(path, reason));
+    if (FMain) {
+        FMain->Schreibfehler(text);
+        return;
+    }
+    MessageDlg(text, mtWarning, mbOK);
+}
+
+int Hauptprogramm()
+{
+    setIniWriteFailureHandler(SchreibfehlerMelden);
+    if (!EinzelInstanzPruefen())
+        return 0; // nothing shown, nothing written
+    VersionPruefen();
+
+    FMain = new TFMain;
+    application().setMainForm(FMain);
+    FMain->Show();
+    const int rc = QCoreApplication::exec();
+
+    // Windows released with deleteLater while the loop ended still go, then
+    // the main window, before the application object.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete FMain;
+    FMain = nullptr;
+    return rc;
+}
+
+void resetQuorban()
+{
+    if (lockFd >= 0) {
+        ::close(lockFd);
+        lockFd = -1;
+    }
+    introRoutine = {};
+    ProgrammVersion = 0;
+}
+
+} // namespace qb
