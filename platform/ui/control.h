@@ -1,0 +1,47 @@
+#pragma once
+// What every control of the programs carries beside its Qt widget: a Tag,
+// a hint "short|long" (hints.h), the own Visible and Enabled flags, and event
+// handlers that also run when the program changes the value (and only when
+// it changes). A handler set off by the user runs guarded (application.h):
+// its error goes to the application's report. One run by a change the
+// program makes is called directly, so its error reaches that code.
+#include <functional>
+#include <QString>
+#include <QWidget>
+#include "platform/ui/application.h"
+#include "platform/ui/hints.h"
+
+class QObject;
+
+namespace qb {
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TBorderStyle { bsNone, bsSingle };
+
+// An event handler; Sender is the control the event belongs to.
+using TNotifyEvent = std::function<void(QObject *Sender)>;
+
+// Tag of any object (widget or menu action); 0 until set.
+int tagOf(const QObject *o);
+void setTag(QObject *o, int tag);
+
+// The control's own flags, true also while a parent hides or disables it.
+// (Qt marks the children of a disabled widget WA_Disabled too; only the
+// widget's own setEnabled(false) sets WA_ForceDisabled.)
+inline bool visibleFlag(const QWidget *w) { return !w->isHidden(); }
+inline bool enabledFlag(const QWidget *w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+// The common members of the controls of this layer.
+template <class W>
+class Control : public W {
+public:
+    using W::W;
+    int tag() const { return tagOf(this); }
+    void setTag(int tag) { qb::setTag(this, tag); }
+    QString hint() const { return qb::hint(this); }
+    void setHint(const QString &hint) { qb::setHint(this, hint); }
+    bool visibleFlag() const { return qb::visibleFlag(this); }
+    bool enabledFlag() const { return qb::enabledFlag(this); }
+};
+
+} // namespace qb

@@ -1,0 +1,88 @@
+#include "platform/ui/image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qb {
+
+TImage::TImage(QWidget *parent) : Control<QWidget>(parent)
+{
+}
+
+void TImage::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size());
+    update();
+}
+
+bool TImage::loadFromFile(const QString &path)
+{
+    QPixmap pm;
+    if (!pm.load(path))
+        return false;
+    setPicture(pm);
+    return true;
+}
+
+void TImage::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on && !picture_.isNull())
+        resize(picture_.size());
+}
+
+void TImage::setCenter(bool on)
+{
+    center_ = on;
+    update();
+}
+
+void TImage::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    if (stretch_) {
+        p.drawPixmap(rect(), picture_);
+        return;
+    }
+    QPoint at(0, 0);
+    if (center_)
+        at = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+    p.drawPixmap(at, picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+    e->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton
+        && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && OnClick)
+        guarded([this] { OnClick(this); });
+    e->accept();
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    pressed_ = false;
+    if (e->button() == Qt::LeftButton && OnDblClick)
+        guarded([this] { OnDblClick(this); });
+    e->accept();
+}
+
+} // namespace qb

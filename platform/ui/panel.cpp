@@ -1,0 +1,140 @@
+#include "platform/ui/panel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qb {
+
+void frame3D(QPainter &p, QRect &r, const QColor &top, const QColor &bottom, int width)
+{
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
+        p.fillRect(QRect(l, t, 1, b - t), top);      // left, without the bottom corner
+        p.fillRect(QRect(l, t, rr - l, 1), top);     // top, without the right corner
+        p.fillRect(QRect(rr, t, 1, b - t + 1), bottom); // right
+        p.fillRect(QRect(l, b, rr - l + 1, 1), bottom); // bottom
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+TPanel::TPanel(QWidget *parent) : Control<QWidget>(parent)
+{
+    setProperty("qbPaintsOwnBackground", true);
+    applyColor(this, clBtnFace);
+}
+
+void TPanel::setCaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TPanel::setAlignment(TAlignment a)
+{
+    alignment_ = a;
+    update();
+}
+
+void TPanel::setBevelInner(TPanelBevel b)
+{
+    bevelInner_ = b;
+    update();
+}
+
+void TPanel::setBevelOuter(TPanelBevel b)
+{
+    bevelOuter_ = b;
+    update();
+}
+
+void TPanel::setBevelWidth(int w)
+{
+    bevelWidth_ = w;
+    update();
+}
+
+void TPanel::setBorderWidth(int w)
+{
+    borderWidth_ = w;
+    update();
+}
+
+void TPanel::setBorderStyle(TBorderStyle s)
+{
+    borderStyle_ = s;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    const QColor face = palette().color(QPalette::Active, QPalette::Window);
+    if (borderStyle_ == TBorderStyle::bsSingle)
+        frame3D(p, r, toQColor(clWindowFrame), toQColor(clWindowFrame), 1);
+    auto bevel = [&](TPanelBevel b) {
+        if (b == TPanelBevel::bvNone)
+            return;
+        const QColor hi = toQColor(clBtnHighlight), sh = toQColor(clBtnShadow);
+        if (b == TPanelBevel::bvRaised)
+            frame3D(p, r, hi, sh, bevelWidth_);
+        else
+            frame3D(p, r, sh, hi, bevelWidth_);
+    };
+    bevel(bevelOuter_);
+    frame3D(p, r, face, face, borderWidth_);
+    bevel(bevelInner_);
+    p.fillRect(r, face);
+
+    if (caption_.isEmpty())
+        return;
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    const int h = QFontMetrics(font()).height();
+    const QRect text(r.left(), (r.top() + r.bottom() + 1 - h) / 2, r.width(), h);
+    int align = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip;
+    switch (alignment_) {
+    case TAlignment::taLeftJustify:
+        align |= Qt::AlignLeft;
+        break;
+    case TAlignment::taRightJustify:
+        align |= Qt::AlignRight;
+        break;
+    case TAlignment::taCenter:
+        align |= Qt::AlignHCenter;
+        break;
+    }
+    p.setClipRect(r);
+    p.drawText(text, align, caption_);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+    e->accept();
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton
+        && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && OnClick)
+        guarded([this] { OnClick(this); });
+    e->accept();
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The release that follows is no click.
+    pressed_ = false;
+    if (e->button() == Qt::LeftButton && OnDblClick)
+        guarded([this] { OnDblClick(this); });
+    e->accept();
+}
+
+} // namespace qb
