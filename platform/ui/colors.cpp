@@ -235,10 +235,8 @@ public:
         add("QFontDialog", "Select Font", "Schriftart");
         add("QFontDatabase", "Any", "Alle");
         add("QFontDatabase", "Latin", "Westlich");
-        add("QFontDatabase", "Normal", "Standard");
-        add("QFontDatabase", "Bold", "Fett");
-        add("QFontDatabase", "Italic", "Kursiv");
-        add("QFontDatabase", "Oblique", "Schräg");
+        // Style names stay as the faces name them: the font dialog matches
+        // the font's style against them.
         add("QPlatformTheme", "OK", "OK");
         add("QPlatformTheme", "Cancel", "Abbrechen");
     }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -168,7 +169,10 @@ std::optional<TFont> runFontDialog(QWidget *parent, const TFont &current)
     auto *fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // The dialog lists the machine's faces: start it on the one that draws
+    // the font.
     QFont start = current.toQFont();
+    start.setFamily(QFontInfo(start).family());
     if (current.size() > 0)
         start.setPointSize(current.size());
     fonts->setCurrentFont(start);
@@ -208,7 +212,16 @@ std::optional<TFont> runFontDialog(QWidget *parent, const TFont &current)
         result.setName(chosen.family());
     if (chosen.pointSizeF() != shown.pointSizeF() && chosen.pointSizeF() > 0)
         result.setSize(int(std::lround(chosen.pointSizeF())));
-    result.setStyle({chosen.bold(), chosen.italic(), chosen.underline(), chosen.strikeOut()});
+    TFontStyles style = current.style();
+    if (chosen.bold() != shown.bold())
+        style.Bold = chosen.bold();
+    if (chosen.italic() != shown.italic())
+        style.Italic = chosen.italic();
+    if (chosen.underline() != shown.underline())
+        style.Underline = chosen.underline();
+    if (chosen.strikeOut() != shown.strikeOut())
+        style.StrikeOut = chosen.strikeOut();
+    result.setStyle(style);
     result.setColor(colors->currentData().toInt());
     return result;
 }

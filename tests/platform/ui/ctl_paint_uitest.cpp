@@ -50,10 +50,12 @@ TEST_F(Painted, BarFillsFromTheLeftByWholePercent)
         const QImage img = grab(&g);
         EXPECT_EQ(at(img, 0, 5), "#000000"); // the border
         EXPECT_EQ(at(img, 101, 5), "#000000");
-        if (row.filled > 0)
+        if (row.filled > 0) {
             EXPECT_EQ(at(img, row.filled, 5), hex(clLime));
-        if (row.filled < 100)
+        }
+        if (row.filled < 100) {
             EXPECT_EQ(at(img, row.filled + 1, 5), hex(0xE8FFFF));
+        }
         EXPECT_EQ(at(img, 1, 1), row.filled > 0 ? hex(clLime) : hex(0xE8FFFF));
     }
 }

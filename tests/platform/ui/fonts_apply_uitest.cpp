@@ -38,8 +38,9 @@ TEST(Fonts, PointsArePixelsAt96PerInch)
         f.setSize(row.size);
         EXPECT_EQ(f.pixelHeight(), row.pixels);
         EXPECT_EQ(f.size(), row.size);
-        if (row.pixels > 0)
+        if (row.pixels > 0) {
             EXPECT_EQ(f.toQFont().pixelSize(), row.pixels);
+        }
     }
     // Every size a settings file can hold comes back as written.
     for (int size = -200; size <= 200; ++size) {
