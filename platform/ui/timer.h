@@ -105,8 +105,11 @@ public:
     std::int64_t dueIn(const TTimer *t) const;
 
     // The clock moves with the scheduler's time: advance(1000) is one second
-    // on it too, each firing seeing its own time. nullptr: no clock.
-    void followClock(FakeClock *clock) { m_clock = clock; }
+    // on it too, each firing seeing its own time. The clock is set from the
+    // time since following began, so no rounding piles up over long runs; a
+    // test that sets the clock itself meanwhile moves it on from there.
+    // nullptr: no clock.
+    void followClock(FakeClock *clock);
 
     void start(TTimer *t, int intervalMs) override;
     void stop(TTimer *t) override;
@@ -131,6 +134,9 @@ private:
     std::map<const TTimer *, Entry> m_timers;
     std::deque<Posted> m_posted;
     FakeClock *m_clock = nullptr;
+    double m_clockBase = 0;          // clock value at m_clockBaseMs
+    std::int64_t m_clockBaseMs = 0;
+    double m_clockLast = 0;          // what this scheduler set last
     TimerScheduler *m_previous;
 };
 
