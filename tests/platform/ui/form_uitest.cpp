@@ -85,9 +85,6 @@ TEST_F(FormTest, LeftTopWidthHeightAreTheFrameClientSizesTheInside)
 {
     const QMargins m = assumedFrameMargins(); // offscreen: 2 pixels all round
     TFTest form;
-    struct Check {
-        const char *when;
-    };
     for (const char *when : {"before show", "after show"}) {
         SCOPED_TRACE(when);
         EXPECT_EQ(form.Left(), 100);
@@ -195,8 +192,7 @@ TEST_F(FormTest, CloseRunsTheQueryAndTheCloseHandlerWithItsAction)
         form->Close();
         log.insert(log.begin(), form->log.begin(), form->log.end());
         EXPECT_EQ(form->isVisible(), row.visible);
-        if (row.action == caMinimize)
-            EXPECT_TRUE(form->isMinimized());
+        EXPECT_EQ(form->isMinimized(), row.action == caMinimize);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(alive.isNull(), row.deleted);
         EXPECT_EQ(log, row.log);
