@@ -224,6 +224,8 @@ bool itemBool(const char *key, int index, bool def, const char *section = "Optio
 
 bool extra(const char *key, bool def) { return IniReadBool("Extras", key, Nein, Ja, def); }
 
+} // namespace
+
 // The reading of the settings at creation: each setting on its own, so that
 // one value that does not fit its variable keeps only that setting at its
 // default. The first such error is reported when the reading has ended.
@@ -256,8 +258,6 @@ public:
 private:
     std::exception_ptr m_fehler;
 };
-
-} // namespace
 
 // --- the window ----------------------------------------------------------------
 
@@ -348,9 +348,13 @@ void TFMain::FormCreate(QObject *)
         MGewinnspielStrich->setVisible(true);
         MGewinnspiel->setVisible(true);
     }
-    einstellungenLesen();
+    Lesung lies;
+    einstellungenLesen(lies);
     if (m_zentriert)
         zentrieren();
+    // The report of a bad setting, at the window's place: then it opens with
+    // what was read.
+    lies.melden(this);
 }
 
 void TFMain::zentrieren()
@@ -363,10 +367,8 @@ void TFMain::zentrieren()
     setTop(r.y() + (r.height() - Height()) / 2);
 }
 
-void TFMain::einstellungenLesen()
+void TFMain::einstellungenLesen(Lesung &lies)
 {
-    Lesung lies;
-
     lies([] { BalkenFarbenLesen(); });
     lies([this] { Gauge1->setBackColor(farbe(IniReadLongint("Farben", "Balkenhintergrund", 0xE8FFFF))); });
 
@@ -611,8 +613,6 @@ void TFMain::einstellungenLesen()
         if (!PhoneUpBild.isNull())
             ButtonStart->setIcon(QIcon(PhoneUpBild));
     });
-
-    lies.melden(this);
 }
 
 std::array<TPanel *, 4> TFMain::zaehlerAnzeigen() const

@@ -42,6 +42,7 @@ class TSpeedButton;
 class TTimer;
 class TImage;
 class TMenuItem;
+class Lesung;
 
 // ---------------------------------------------------------------------------
 // Settings the main window holds (loaded at creation, saved when it closes).
@@ -487,7 +488,7 @@ public:
 private:
     void buildControls();
     void buildMenus();
-    void einstellungenLesen();
+    void einstellungenLesen(Lesung &lies);
     void zentrieren();
     void abrechnungsHinweis();
     void aufloesungsHinweis();

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
-#include <QStandardPaths>
 #include "counter/fhaupt.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -17,8 +16,6 @@
 #include "tariff/werkzeug.h"
 
 namespace qb {
-
-Real48 ProgrammVersion = 0;
 
 namespace {
 
@@ -36,18 +33,25 @@ Real48 versionAusText(const char *text)
 
 } // namespace
 
+Real48 ProgrammVersion = versionAusText("2.0");
+
 std::string instanzSperrDatei()
 {
     // One lock per user and program folder: a copy of QUORBAN in another folder
     // is another program, as it was to the old system.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
+    // The user's runtime folder, else the temporary folder with the user's
+    // number in the name.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString user;
+    if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::tempPath();
-    QByteArray id = QCryptographicHash::hash(QByteArray::fromStdString(ProgrammPfad),
-                                             QCryptographicHash::Sha1)
-                        .toHex()
-                        .left(16);
-    return (folder + "/QUORBAN-" + QString::fromLatin1(id) + ".lock").toStdString();
+        user = QString::number(::getuid()) + "-";
+    }
+    const QByteArray id = QCryptographicHash::hash(QByteArray::fromStdString(ProgrammPfad),
+                                                   QCryptographicHash::Sha1)
+                              .toHex()
+                              .left(16);
+    return (folder + "/QUORBAN-" + user + QString::fromLatin1(id) + ".lock").toStdString();
 }
 
 bool AndereInstanzLaeuft()
@@ -134,7 +138,7 @@ void resetQuorban()
         lockFd = -1;
     }
     introRoutine = {};
-    ProgrammVersion = 0;
+    ProgrammVersion = versionAusText("2.0");
 }
 
 } // namespace qb
