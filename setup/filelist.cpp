@@ -1,0 +1,115 @@
+#include "setup/filelist.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "setup/lzcopy.h"
+
+namespace qb {
+
+const std::array<SetupFile, FileCount> SetupFiles = {{
+    {"QUORBIS.PN_", "lumo-quorbis.png", TargetKind::SystemDir},
+    {"QUORBAN.PN_", "quorban.png", TargetKind::SystemOrProgram},
+    {"VARNOKEL.PN_", "varnokel.png", TargetKind::SystemOrProgram},
+    {"QUORBAN.EX_", "QUORBAN", TargetKind::Program},
+    {"VARNOKEL.EX_", "VARNOKEL", TargetKind::Program},
+    {"PHONEUP.BM_", "phoneup.bmp", TargetKind::Program},
+    {"PHONEDWN.BM_", "phonedwn.bmp", TargetKind::Program},
+    {"QUORBAN.WR_", "QUORBAN.WRI", TargetKind::Program},
+}};
+
+const std::array<GroupItem, 2> GroupItems = {{
+    {"QUORBAN", "Lumo Quorbis 2.0", 1},
+    {"VARNOKEL", "Lumo Kalvero 2.0", 2},
+}};
+
+const std::array<const char *, 3> ProgramDataFiles = {"QUORBAN.INI", "ZIELE.DAT", "KOSTELL.DAT"};
+
+std::string AddBackslash(const std::string &dir)
+{
+    if (!dir.empty() && dir.back() == '/')
+        return dir;
+    return dir + "/";
+}
+
+std::int64_t RequiredBytesIn(const std::string &sourceDir)
+{
+    std::int64_t sum = 0;
+    for (const SetupFile &f : SetupFiles)
+        sum += std::max<std::int64_t>(0, ExpandedSize(AddBackslash(sourceDir) + f.SourceName));
+    return sum;
+}
+
+namespace {
+
+bool plainName(const std::string &n) { return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos; }
+
+} // namespace
+
+std::optional<std::vector<std::string>> ReadInstalledList(const std::string &dir)
+{
+    std::ifstream in(AddBackslash(dir) + InstalledListName, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (plainName(line) && std::find(names.begin(), names.end(), line) == names.end())
+            names.push_back(line);
+    }
+    return names;
+}
+
+bool WriteInstalledList(const std::string &dir, const std::vector<std::string> &names)
+{
+    const std::string path = AddBackslash(dir) + InstalledListName;
+    const std::string tmp = path + ".new";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        for (const std::string &n : names)
+            out << n << "\r\n";
+        out.flush();
+        if (!out) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RemoveInstallation(const std::string &dir, const std::string &selfName)
+{
+    const auto names = ReadInstalledList(dir);
+    if (!names)
+        return false;
+    std::vector<std::string> doomed = *names;
+    doomed.push_back(SetupProgramName);
+    if (plainName(selfName))
+        doomed.push_back(selfName);
+    for (const char *f : ProgramDataFiles)
+        doomed.push_back(f);
+    doomed.push_back(InstalledListName);
+    const std::string base = AddBackslash(dir);
+    for (const std::string &n : doomed) {
+        struct stat st {};
+        const std::string path = base + n;
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(path.c_str()); // a file that cannot be deleted stays, without a message
+    }
+    std::string folder = base;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    ::rmdir(folder.c_str()); // only succeeds when nothing else is left
+    return true;
+}
+
+} // namespace qb
