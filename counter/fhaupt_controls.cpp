@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include "counter/fhaupt.h"
 #include "platform/ui/checkbox.h"
@@ -207,6 +208,17 @@ QImage bildchen(int art)
     return img;
 }
 
+// Less room beside a tab's text than the style gives.
+class EngeReiter : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override
+    {
+        if (m == PM_TabBarTabHSpace)
+            return 10;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
 } // namespace
 
 void TFMain::buildControls()
@@ -214,7 +226,7 @@ void TFMain::buildControls()
     m_client = named(new QWidget(this), "Client");
 
     // --- tool bar -----------------------------------------------------------
-    PSymbol = panel(m_client, "PSymbol", 0, 0, 402, 33);
+    PSymbol = panel(m_client, "PSymbol", 0, 0, 430, 33);
     struct Knopf {
         TSpeedButton **button;
         const char *name;
@@ -239,8 +251,12 @@ void TFMain::buildControls()
     };
     int x = 4;
     for (int i = 0; i < 15; ++i) {
-        if (i == 10 || i == 12 || i == 14)
-            x += 6; // groups: calculators, cost and log, options and information, end
+        // groups: calculators, cost and log, options and information; the
+        // exit button at the right end
+        if (i == 10 || i == 12)
+            x += 10;
+        else if (i == 14)
+            x = 400;
         auto *b = named(new TSpeedButton(PSymbol), knoepfe[i].name);
         b->setGeometry(x, 3, 25, 25);
         b->setGlyph(bildchen(i));
@@ -251,9 +267,9 @@ void TFMain::buildControls()
     }
 
     // --- main panel -----------------------------------------------------------
-    PHaupt = panel(m_client, "PHaupt", 0, 33, 402, 168);
+    PHaupt = panel(m_client, "PHaupt", 0, 33, 430, 168);
 
-    PDatumZeit = panel(PHaupt, "PDatumZeit", 4, 6, 394, 24);
+    PDatumZeit = panel(PHaupt, "PDatumZeit", 4, 6, 422, 24);
     PDatumZeit->setBevelOuter(TPanelBevel::bvNone);
     PDatumZeit->setBevelInner(TPanelBevel::bvLowered);
     PDatumZeit->setBorderStyle(TBorderStyle::bsSingle);
@@ -266,60 +282,60 @@ void TFMain::buildControls()
     LTime->setTransparent(true);
     LTime->setAutoSize(false);
     LTime->setAlignment(TAlignment::taRightJustify);
-    LTime->setGeometry(304, 4, 82, 16);
+    LTime->setGeometry(332, 4, 82, 16);
     ImageProtokollAnzeige = named(new TImage(PDatumZeit), "ImageProtokollAnzeige");
-    ImageProtokollAnzeige->setGeometry(284, 4, 16, 16);
+    ImageProtokollAnzeige->setGeometry(312, 4, 16, 16);
     ImageProtokollAnzeige->setPicture(transparentGlyph(bildchen(11)));
     ImageProtokollAnzeige->hide();
 
-    PInfo = panel(PHaupt, "PInfo", 4, 34, 394, 22);
+    PInfo = panel(PHaupt, "PInfo", 4, 34, 422, 22);
     PInfo->setBevelOuter(TPanelBevel::bvNone);
     PInfo->setBevelInner(TPanelBevel::bvLowered);
     PInfo->setBorderStyle(TBorderStyle::bsSingle);
     PInfo->setColor(0xE8FFFF);
 
-    Panel6 = panel(PHaupt, "Panel6", 4, 60, 394, 14);
+    Panel6 = panel(PHaupt, "Panel6", 4, 60, 422, 14);
     Panel6->setBevelOuter(TPanelBevel::bvLowered);
     Gauge1 = named(new TGauge(Panel6), "Gauge1");
-    Gauge1->setGeometry(1, 1, 392, 12);
+    Gauge1->setGeometry(1, 1, 420, 12);
     Gauge1->setBorderStyle(TBorderStyle::bsNone);
     Gauge1->setBackColor(0xE8FFFF);
     Gauge1->setForeColor(clLime);
 
-    PRestzeit = anzeige(PHaupt, "PRestzeit", 4, 78, 195, 28);
-    PVerbindungsDauer = anzeige(PHaupt, "PVerbindungsDauer", 203, 78, 195, 28);
+    PRestzeit = anzeige(PHaupt, "PRestzeit", 4, 78, 209, 28);
+    PVerbindungsDauer = anzeige(PHaupt, "PVerbindungsDauer", 217, 78, 209, 28);
     ILumo = named(new TImage(PHaupt), "ILumo");
     ILumo->setGeometry(4, 110, 40, 28);
     ILumo->setCenter(true);
     ILumo->setPicture(transparentGlyph(logo()));
     ILumo->setHint(u("Doppelklick zeigt den\rBegrüßungsschirm|"));
-    PEinheiten = anzeige(PHaupt, "PEinheiten", 47, 110, 152, 28);
-    PSummeDM = anzeige(PHaupt, "PSummeDM", 203, 110, 195, 28);
+    PEinheiten = anzeige(PHaupt, "PEinheiten", 47, 110, 166, 28);
+    PSummeDM = anzeige(PHaupt, "PSummeDM", 217, 110, 209, 28);
     PEinheiten->setHint(u("Anzahl der in Rechnung\rgestellten Einheiten"));
     PVerbindungsDauer->setCaption(u("00:00:00"));
     PEinheiten->setCaption(u("0"));
     PSummeDM->setCaption(u("0,00 DM"));
 
-    ButtonStart = knopf(PHaupt, "ButtonStart", "Zähler &starten", 4, 142, 195, 24);
+    ButtonStart = knopf(PHaupt, "ButtonStart", "Zähler &starten", 4, 142, 209, 24);
     ButtonStart->setIconSize(QSize(24, 24));
-    ButtonArrowDown = knopf(PHaupt, "ButtonArrowDown", "&Tarifbereiche", 203, 142, 150, 24);
-    ButtonArrowUp = knopf(PHaupt, "ButtonArrowUp", "&Tarifbereiche", 203, 142, 150, 24);
+    ButtonArrowDown = knopf(PHaupt, "ButtonArrowDown", "&Tarifbereiche", 217, 142, 160, 24);
+    ButtonArrowUp = knopf(PHaupt, "ButtonArrowUp", "&Tarifbereiche", 217, 142, 160, 24);
     ButtonArrowDown->setIcon(pfeil(true));
     ButtonArrowUp->setIcon(pfeil(false));
     ButtonArrowUp->hide();
 
-    PLED = panel(PHaupt, "PLED", 362, 147, 14, 14);
+    PLED = panel(PHaupt, "PLED", 390, 147, 14, 14);
     PLED->setBevelOuter(TPanelBevel::bvLowered);
     PLED->setColor(0x004000);
-    PWarnLED = panel(PHaupt, "PWarnLED", 382, 147, 14, 14);
+    PWarnLED = panel(PHaupt, "PWarnLED", 410, 147, 14, 14);
     PWarnLED->setBevelOuter(TPanelBevel::bvLowered);
     PWarnLED->setColor(0x000040);
 
     // --- tariff panel ---------------------------------------------------------
-    PTarife = panel(m_client, "PTarife", 0, 201, 402, 137);
+    PTarife = panel(m_client, "PTarife", 0, 201, 430, 137);
 
     Notebook1 = named(new TNotebook(PTarife), "Notebook1");
-    Notebook1->setGeometry(4, 4, 252, 106);
+    Notebook1->setGeometry(4, 4, 272, 106);
     static const char *seiten[] = {"Deutschland", "Mobilfunk", "0137/8", "0180x",
                                    "0190x",       "T-Online",  "Europa", "Welt"};
     QWidget *seite[8];
@@ -330,24 +346,24 @@ void TFMain::buildControls()
 
     // Deutschland
     RGZoneNational = radios(seite[0], "RGZoneNational", "T&arifbereich",
-                            {"&City", "R &50", "R &200", "&Fern"}, 0, 0, 106, 106);
-    PPCityWeekend = panel(seite[0], "PPCityWeekend", 112, 6, 138, 28);
+                            {"&City", "R &50", "R &200", "&Fern"}, 0, 0, 104, 106);
+    PPCityWeekend = panel(seite[0], "PPCityWeekend", 108, 6, 164, 28);
     PPCityWeekend->setBevelOuter(TPanelBevel::bvLowered);
     PPCityWeekend->setCaption(u("CityWeekend"));
     applyFont(PPCityWeekend, TFont(u("MS Sans Serif"), 8, TFontStyles{true}, 0x000080));
     PPCityWeekend->hide();
-    PAbdeckungCityWeekend = panel(seite[0], "PAbdeckungCityWeekend", 112, 6, 138, 28);
+    PAbdeckungCityWeekend = panel(seite[0], "PAbdeckungCityWeekend", 108, 6, 164, 28);
     PAbdeckungCityWeekend->setBevelOuter(TPanelBevel::bvLowered);
     PAbdeckungCityWeekend->setCaption(u("CityWeekend"));
     applyFont(PAbdeckungCityWeekend, TFont(u("MS Sans Serif"), 8, TFontStyles{true}, 0x5F5F5F));
-    PPCityPlus = panel(seite[0], "PPCityPlus", 112, 40, 138, 28);
+    PPCityPlus = panel(seite[0], "PPCityPlus", 108, 40, 164, 28);
     PPCityPlus->setBevelOuter(TPanelBevel::bvLowered);
     PPCityPlus->setAlignment(TAlignment::taRightJustify);
     PPCityPlus->setCaption(u("CityPlus=400 "));
     applyFont(PPCityPlus, TFont(u("MS Sans Serif"), 8, TFontStyles{}, 0x5F5F5F));
     PPCityPlus->hide();
-    CBCityPlus = box(PPCityPlus, "CBCityPlus", "City&Plus", 6, 5, 64, 18);
-    PPOnline = panel(seite[0], "PPOnline", 112, 74, 138, 28);
+    CBCityPlus = box(PPCityPlus, "CBCityPlus", "City&Plus", 6, 5, 74, 18);
+    PPOnline = panel(seite[0], "PPOnline", 108, 74, 164, 28);
     PPOnline->setBevelOuter(TPanelBevel::bvLowered);
     PPOnline->hide();
     CBOnlineZuschlag = box(PPOnline, "CBOnlineZuschlag", "&Online", 6, 5, 120, 18);
@@ -374,7 +390,7 @@ void TFMain::buildControls()
     KInternet = box(tonline, "KInternet", "&Internet", 10, 40, 120);
     LZuschlag = named(new TLabel(tonline), "LZuschlag");
     LZuschlag->move(12, 72);
-    PPCityPlusTOnline = panel(seite[5], "PPCityPlusTOnline", 146, 6, 104, 28);
+    PPCityPlusTOnline = panel(seite[5], "PPCityPlusTOnline", 150, 6, 110, 28);
     PPCityPlusTOnline->setBevelOuter(TPanelBevel::bvLowered);
     applyFont(PPCityPlusTOnline, TFont(u("MS Sans Serif"), 8, TFontStyles{}, 0x5F5F5F));
     PPCityPlusTOnline->hide();
@@ -390,26 +406,32 @@ void TFMain::buildControls()
     ButtonInfoWelt = knopf(seite[7], "ButtonInfoWelt", "&Länder...", 130, 74, 80, 24);
 
     TabSet = named(new TTabSet(PTarife), "TabSet");
+    // The eight tabs fit side by side, as the old tab set drew them.
+    auto *enger = new EngeReiter;
+    enger->setParent(TabSet);
+    TabSet->setStyle(enger);
+    TabSet->setUsesScrollButtons(false);
+    TabSet->setExpanding(false);
     QStringList tabs;
     for (const char *s : seiten)
         tabs << u(s);
     TabSet->setTabs(tabs);
-    TabSet->setGeometry(4, 112, 394, 21);
+    TabSet->setGeometry(4, 112, 422, 21);
     TabSet->setTabIndex(0);
     Notebook1->setPageIndex(0);
 
     GroupBox1 = named(new QGroupBox(u("Tarifzeit"), PTarife), "GroupBox1");
-    GroupBox1->setGeometry(260, 0, 138, 54);
+    GroupBox1->setGeometry(280, 0, 146, 54);
     LTarifbezeichnung = named(new TLabel(GroupBox1), "LTarifbezeichnung");
     LTarifbezeichnung->setAutoSize(false);
     LTarifbezeichnung->setWordWrap(true);
-    LTarifbezeichnung->setGeometry(8, 16, 124, 34);
+    LTarifbezeichnung->setGeometry(8, 16, 132, 34);
     GroupBox2 = named(new QGroupBox(u("Einheitenlänge"), PTarife), "GroupBox2");
-    GroupBox2->setGeometry(260, 56, 138, 54);
+    GroupBox2->setGeometry(280, 56, 146, 54);
     LEinheitenlaenge = named(new TLabel(GroupBox2), "LEinheitenlaenge");
     LEinheitenlaenge->setAutoSize(false);
     LEinheitenlaenge->setWordWrap(true);
-    LEinheitenlaenge->setGeometry(8, 16, 124, 34);
+    LEinheitenlaenge->setGeometry(8, 16, 132, 34);
 
     // --- timers -------------------------------------------------------------
     Timer1 = named(new TTimer(this), "Timer1");

@@ -194,6 +194,19 @@ TEST_F(FirstStart, ScreenshotOfTheWindowAsItOpens)
     EXPECT_TRUE(shot.save(QStringLiteral(QUORBIS_BINARY_DIR "/counter_mainwindow.png")));
 }
 
+TEST_F(FirstStart, ScreenshotWithTheTariffPanelOnEveryPage)
+{
+    writeIni(thisVersion + "[Extras]\nGroß=Ja\n[Optionen]\nCityTarife=Ja,Ja,Nein,Nein,128,6250335,400,"
+                           "21,Ja,3,Nein,\n");
+    TFMain &w = open();
+    EXPECT_EQ(w.ClientHeight(), 33 + 168 + 137);
+    for (int tab = 0; tab < 8; ++tab) {
+        w.TabSet->setTabIndex(tab);
+        const QImage shot = w.grab().toImage();
+        EXPECT_TRUE(shot.save(QStringLiteral(QUORBIS_BINARY_DIR "/counter_mainwindow_tab%1.png").arg(tab)));
+    }
+}
+
 // A settings file in which nothing has its default value.
 const char *const everyKeySet = R"([Farben]
 Balken=255,65535,65280,16711680,8421504,16711935, 7.50000000000000E+0000,Nein,Nein,
