@@ -647,13 +647,22 @@ void TFMain::FormShow(QObject *)
     }
     TarifBestimmen(true, true);
 
-    const QStringList args = QCoreApplication::arguments();
-    const bool auto_ = args.size() > 1 && args.at(1).compare(u("/AUTO"), Qt::CaseInsensitive) == 0;
-    if (auto_ || AutoStart)
+    if (AutoParameter(QCoreApplication::arguments()) || AutoStart)
         ButtonStartClick(ButtonStart);
     TarifSperre = false;
 
     aufloesungsHinweis();
+}
+
+bool TFMain::AutoParameter(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    QString p = arguments.at(1);
+    for (QChar &c : p)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return p == u("/AUTO");
 }
 
 // Which day of the month (M of Y) the bill is made on; a short month bills on

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include "platform/core/datetime.h"
 #include "platform/core/real48.h"
 #include "platform/ui/colors.h"
@@ -480,6 +481,9 @@ public:
     // Days from today to the next billing day (0: today); -1 when the billing
     // day names no day of a month.
     static int tageBisAbrechnung(TDateTime heute);
+    // Whether the command line asks for counting at once: its first parameter
+    // is "/AUTO", letters a to z in any case.
+    static bool AutoParameter(const QStringList &arguments);
     // A box at the window's Left and 115 pixels below its Top.
     void meldung(const QString &text, MsgDlgType typ = mtInformation);
     // The warning box of a settings write that failed.

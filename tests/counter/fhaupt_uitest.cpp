@@ -400,6 +400,32 @@ TEST_F(WindowPlace, OldstyleLooksFlatAndSitsLower)
     EXPECT_EQ(old.PDatumZeit->color(), old.PHaupt->color());
 }
 
+TEST(AutoStart, TheFirstParameterAloneStartsCounting)
+{
+    struct Row {
+        QStringList args;
+        bool start;
+    };
+    const Row rows[] = {
+        {{"QUORBAN", "/AUTO"}, true},        {{"QUORBAN", "/auto"}, true},
+        {{"QUORBAN", "/Auto"}, true},        {{"QUORBAN"}, false},
+        {{"QUORBAN", "x", "/AUTO"}, false},  {{"QUORBAN", "/AUTOX"}, false},
+        {{"QUORBAN", "AUTO"}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(TFMain::AutoParameter(row.args), row.start);
+    }
+}
+
+TEST_F(CounterWindowTest, TheAutoSettingStartsCountingWhenTheWindowShows)
+{
+    writeIni(thisVersion + "[Extras]\nAuto=Ja\n");
+    TFMain &w = open();
+    EXPECT_TRUE(w.zaehltGerade());
+    EXPECT_TRUE(w.MAutostartfunktion->checked());
+}
+
 using UpgradeNote = CounterWindowTest;
 
 TEST_F(UpgradeNote, IsShownOnceAfterAnOlderVersion)

@@ -1,0 +1,87 @@
+// The main window's creation and first show (every setting read item by item
+// from a full settings file) and its save (every setting written back).
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include "counter/fhaupt.h"
+#include "counter/logsettings.h"
+#include "platform/core/clock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/timer.h"
+#include "tariff/farben.h"
+#include "tariff/iniutil.h"
+#include "tariff/werkzeug.h"
+
+using namespace qb;
+
+namespace {
+
+class Surroundings {
+public:
+    Surroundings() : clock(EncodeDate(1997, 9, 10) + EncodeTime(10, 0, 0, 0), 2.0)
+    {
+        const QString ini = dir.path() + QStringLiteral("/QUORBAN.INI");
+        QFile::copy(QStringLiteral(QUORBIS_TEST_DATA "/settings/QUORBAN_gross.INI"), ini);
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        setProgramFolderForTests(dir.path().toStdString() + "/");
+        GrundeinstellungenLaden();
+        QDir::setCurrent(dir.path());
+    }
+    ~Surroundings()
+    {
+        setProgramFolderForTests("");
+        resetIniutil();
+    }
+
+    QTemporaryDir dir;
+    ScopedFakeClock clock;
+    FakeTimerScheduler scheduler;
+    DialogRecorder dialogs;
+};
+
+void BM_CreateAndShow(benchmark::State &state)
+{
+    Surroundings s;
+    for (auto _ : state) {
+        resetFhaupt();
+        resetLogSettings();
+        resetFarben();
+        auto *w = new TFMain;
+        w->Show();
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        delete w;
+        s.dialogs.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateAndShow)->Unit(benchmark::kMillisecond);
+
+void BM_EinstellungenSpeichern(benchmark::State &state)
+{
+    Surroundings s;
+    auto *w = new TFMain;
+    w->Show();
+    for (auto _ : state)
+        EinstellungenSpeichern();
+    delete w;
+}
+BENCHMARK(BM_EinstellungenSpeichern)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TZ", "Europe/Berlin", 1);
+    Application app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

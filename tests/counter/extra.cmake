@@ -1,0 +1,4 @@
+# The start-up test runs the program itself as the instance already running.
+if(TARGET test_counter_startup_uitest AND TARGET QUORBAN)
+  add_dependencies(test_counter_startup_uitest QUORBAN)
+endif()
