@@ -33,7 +33,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Return clicks the button with the focus, else the default one
     return b;
 }
 
@@ -257,7 +257,6 @@ void TFDiags::Notebook1PageChanged()
         ButtonOk->show();
         ButtonZurueck->hide();
         ButtonWeiter->hide();
-        setDefaultButton(ButtonOk);
     }
 }
 

@@ -193,7 +193,7 @@ int RunSetup(int argc, char **argv)
     int rc = 0;
     {
         TFMain main;
-        TFDiags diags;
+        TFDiags diags(&main); // a dialog of the title screen: it stays above it
         FDiags = &diags;
         application().setMainForm(&main);
         main.show();
