@@ -114,21 +114,26 @@ void SchreibfehlerMelden(const std::string &path, const std::string &reason)
 int Hauptprogramm()
 {
     setIniWriteFailureHandler(SchreibfehlerMelden);
-    if (!EinzelInstanzPruefen())
-        return 0; // nothing shown, nothing written
-    VersionPruefen();
+    int rc = 0;
+    // Nothing may leave the start-up unreported: the event loop's guard is not
+    // there yet, or no more.
+    const bool ok = guarded([&] {
+        if (!EinzelInstanzPruefen())
+            return; // nothing shown, nothing written
+        VersionPruefen();
 
-    FMain = new TFMain;
-    application().setMainForm(FMain);
-    FMain->Show();
-    const int rc = QCoreApplication::exec();
+        FMain = new TFMain;
+        application().setMainForm(FMain);
+        FMain->Show();
+        rc = QCoreApplication::exec();
 
-    // Windows released with deleteLater while the loop ended still go, then
-    // the main window, before the application object.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete FMain;
-    FMain = nullptr;
-    return rc;
+        // Windows released with deleteLater while the loop ended still go, then
+        // the main window, before the application object.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete FMain;
+        FMain = nullptr;
+    });
+    return ok ? rc : 1;
 }
 
 void resetQuorban()
