@@ -7,4 +7,6 @@ scripts/build.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
 fi
-exec build/counter/QUORBAN "$@"
+# QUORBAN looks for its start-button pictures in the current folder.
+cd build/counter
+exec ./QUORBAN "$@"
