@@ -237,9 +237,11 @@ bool TFMain::ZoneBenennen(QString &Name)
 
     CitySpezialtarifePruefen();
 
-    const bool tOnline = TabSet->tabIndex() == 5;
+    // The T-Online tab: asked by the family, as the tab set takes its new tab
+    // only after the lookup of its change handler.
+    const bool tOnline = Tarifart == 5;
     // A T-Online call is a City call whatever zone the national page shows.
-    const bool city = RGZoneNational->itemIndex() == 0 || Tarifart == 5;
+    const bool city = RGZoneNational->itemIndex() == 0 || tOnline;
     if (!visibleFlag(PAbdeckungCityWeekend) && city) {
         LTarifbezeichnung->setCaption(u("CityWeekend: 5-21 Uhr"));
         Name = tOnline ? u("T-Online - CityWeekend") : u("CityWeekend");

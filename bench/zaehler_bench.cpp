@@ -1,0 +1,92 @@
+// One second of a counted call: the tick as Timer1 runs it, with the main
+// window on a full settings file.
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include "counter/fhaupt.h"
+#include "counter/logsettings.h"
+#include "platform/core/clock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/tabset.h"
+#include "platform/ui/timer.h"
+#include "tariff/farben.h"
+#include "tariff/iniutil.h"
+#include "tariff/werkzeug.h"
+
+using namespace qb;
+
+namespace {
+
+class Surroundings {
+public:
+    Surroundings() : clock(EncodeDate(1997, 9, 10) + EncodeTime(10, 0, 0, 0), 2.0)
+    {
+        const QString ini = dir.path() + QStringLiteral("/QUORBAN.INI");
+        QFile::copy(QStringLiteral(QUORBIS_TEST_DATA "/settings/QUORBAN_gross.INI"), ini);
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        setProgramFolderForTests(dir.path().toStdString() + "/");
+        GrundeinstellungenLaden();
+        QDir::setCurrent(dir.path());
+        scheduler.followClock(&clock.clock);
+        resetFhaupt();
+        resetLogSettings();
+        resetFarben();
+        window = new TFMain;
+        window->Show();
+    }
+    ~Surroundings()
+    {
+        delete window;
+        setProgramFolderForTests("");
+        resetIniutil();
+    }
+
+    QTemporaryDir dir;
+    ScopedFakeClock clock;
+    FakeTimerScheduler scheduler;
+    DialogRecorder dialogs;
+    TFMain *window = nullptr;
+};
+
+// `tab` chooses the family: 0 a national call, 5 T-Online (with its minutes).
+void BM_ZaehlTakt(benchmark::State &state)
+{
+    Surroundings s;
+    s.window->TabSet->setTabIndex(static_cast<int>(state.range(0)));
+    s.window->CBOnlineZuschlag->setChecked(state.range(0) == 0);
+    s.window->ButtonStart->click();
+    int sekunden = 0;
+    for (auto _ : state) {
+        s.scheduler.advance(1000);
+        // A new call every hour keeps the band within its 16-bit seconds.
+        if (++sekunden == 3600) {
+            state.PauseTiming();
+            s.window->ButtonStart->click();
+            s.window->ButtonStart->click();
+            sekunden = 0;
+            state.ResumeTiming();
+        }
+    }
+    s.window->ButtonStart->click();
+}
+BENCHMARK(BM_ZaehlTakt)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TZ", "Europe/Berlin", 1);
+    Application app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
