@@ -6,6 +6,7 @@
 // its error goes to the application's report. One run by a change the
 // program makes is called directly, so its error reaches that code.
 #include <functional>
+#include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 #include "platform/ui/application.h"
@@ -42,6 +43,43 @@ public:
     void setHint(const QString &hint) { qb::setHint(this, hint); }
     bool visibleFlag() const { return qb::visibleFlag(this); }
     bool enabledFlag() const { return qb::enabledFlag(this); }
+};
+
+// A control with the VCL's OnClick and OnDblClick: a click is a left press
+// and release inside the control; the release after a double click is none.
+template <class W>
+class ClickableControl : public Control<W> {
+public:
+    using Control<W>::Control;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            pressed_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        const bool click = pressed_ && e->button() == Qt::LeftButton
+            && this->rect().contains(e->position().toPoint());
+        pressed_ = false;
+        if (click && OnClick)
+            guarded([this] { OnClick(this); });
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        pressed_ = false;
+        if (e->button() == Qt::LeftButton && OnDblClick)
+            guarded([this] { OnDblClick(this); });
+        e->accept();
+    }
+
+private:
+    bool pressed_ = false;
 };
 
 } // namespace qb

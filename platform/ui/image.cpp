@@ -5,7 +5,7 @@
 
 namespace qb {
 
-TImage::TImage(QWidget *parent) : Control<QWidget>(parent)
+TImage::TImage(QWidget *parent) : ClickableControl<QWidget>(parent)
 {
 }
 
@@ -60,29 +60,7 @@ void TImage::paintEvent(QPaintEvent *)
     p.drawPixmap(at, picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
 
-void TImage::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton
-        && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click && OnClick)
-        guarded([this] { OnClick(this); });
-    e->accept();
-}
 
-void TImage::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    pressed_ = false;
-    if (e->button() == Qt::LeftButton && OnDblClick)
-        guarded([this] { OnDblClick(this); });
-    e->accept();
-}
 
 } // namespace qb

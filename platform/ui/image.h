@@ -6,7 +6,7 @@
 
 namespace qb {
 
-class TImage : public Control<QWidget> {
+class TImage : public ClickableControl<QWidget> {
     Q_OBJECT
 public:
     explicit TImage(QWidget *parent = nullptr);
@@ -23,21 +23,14 @@ public:
     bool stretch() const { return stretch_; } // default false
     void setStretch(bool on);
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-
 protected:
     void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     QPixmap picture_;
     bool autoSize_ = false;
     bool center_ = false;
     bool stretch_ = false;
-    bool pressed_ = false;
 };
 
 } // namespace qb

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-TLabel::TLabel(QWidget *parent) : Control<QWidget>(parent)
+TLabel::TLabel(QWidget *parent) : ClickableControl<QWidget>(parent)
 {
     setProperty("qbPaintsOwnBackground", true);
     adjustBounds();
@@ -143,29 +143,7 @@ void TLabel::paintEvent(QPaintEvent *)
     }
 }
 
-void TLabel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
 
-void TLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton
-        && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click && OnClick)
-        guarded([this] { OnClick(this); });
-    e->accept();
-}
 
-void TLabel::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    pressed_ = false;
-    if (e->button() == Qt::LeftButton && OnDblClick)
-        guarded([this] { OnDblClick(this); });
-    e->accept();
-}
 
 } // namespace qb

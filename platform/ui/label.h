@@ -10,7 +10,7 @@
 
 namespace qb {
 
-class TLabel : public Control<QWidget> {
+class TLabel : public ClickableControl<QWidget> {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -36,16 +36,10 @@ public:
     // Fits the size to the caption now (AutoSize does it on every change).
     void adjustBounds();
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     int textFlags() const;
@@ -57,7 +51,6 @@ private:
     bool wordWrap_ = false;
     QPointer<QWidget> focusControl_;
     int shortcutId_ = 0;
-    bool pressed_ = false;
 };
 
 } // namespace qb

@@ -18,7 +18,7 @@ void frame3D(QPainter &p, QRect &r, const QColor &top, const QColor &bottom, int
     }
 }
 
-TPanel::TPanel(QWidget *parent) : Control<QWidget>(parent)
+TPanel::TPanel(QWidget *parent) : ClickableControl<QWidget>(parent)
 {
     setProperty("qbPaintsOwnBackground", true);
     applyColor(this, clBtnFace);
@@ -111,30 +111,7 @@ void TPanel::paintEvent(QPaintEvent *)
     p.drawText(text, align, caption_);
 }
 
-void TPanel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
 
-void TPanel::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton
-        && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click && OnClick)
-        guarded([this] { OnClick(this); });
-    e->accept();
-}
 
-void TPanel::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    // The release that follows is no click.
-    pressed_ = false;
-    if (e->button() == Qt::LeftButton && OnDblClick)
-        guarded([this] { OnDblClick(this); });
-    e->accept();
-}
 
 } // namespace qb

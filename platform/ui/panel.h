@@ -18,7 +18,7 @@ enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 // pixels belong to the bottom colour); `r` shrinks by one per frame.
 void frame3D(QPainter &p, QRect &r, const QColor &top, const QColor &bottom, int width);
 
-class TPanel : public Control<QWidget> {
+class TPanel : public ClickableControl<QWidget> {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent = nullptr);
@@ -48,14 +48,8 @@ public:
     TColor color() const { return colorOf(this); }
     void setColor(TColor c) { applyColor(this, c); }
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-
 protected:
     void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     QString caption_;
@@ -65,7 +59,6 @@ private:
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     TBorderStyle borderStyle_ = TBorderStyle::bsNone;
-    bool pressed_ = false;
 };
 
 } // namespace qb
