@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,11 @@ struct StepRow {
     int delta;
     const char *expected;
 };
+
+void PrintTo(const StepRow &r, std::ostream *os)
+{
+    *os << r.name;
+}
 
 class TimeEditStep : public TimeEditFixture, public ::testing::WithParamInterface<StepRow> {};
 

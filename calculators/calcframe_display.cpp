@@ -1,0 +1,83 @@
+#include "calculators/calcframe_display.h"
+
+#include "platform/core/format.h"
+#include "tariff/werkzeug_runden.h"
+
+namespace qb {
+
+UnitsDisplay unitsDisplay(std::int16_t pct, std::int16_t lastPct, Longint seconds, long double units,
+                          bool gaugeVisible, const std::array<ColorRef, 5> &bands)
+{
+    (void)lastPct; // only the order of painting depended on it
+    UnitsDisplay d;
+    d.gaugeVisible = gaugeVisible;
+    if (seconds == 0) {
+        if (gaugeVisible) {
+            d.gaugeVisible = false;
+            d.secondsText = "Keine Einheiten";
+            d.unitsText = "berechnet!";
+        }
+        d.lastPct = pct;
+        return d;
+    }
+    if (pct == 0)
+        pct = Frac(units) * 100 > 0 ? 1 : 100;
+    d.gaugeProgress = pct;
+    if (pct >= 0 && pct <= 100) {
+        const int band = pct <= 20 ? 0 : pct <= 40 ? 1 : pct <= 60 ? 2 : pct <= 80 ? 3 : 4;
+        d.gaugeColor = bands[static_cast<std::size_t>(band)];
+    }
+    d.gaugeVisible = true;
+    d.secondsText = FormatFloat("#,##0", seconds) + " Sekunden = ";
+    d.unitsText = FormatFloat("#,##0.00", units) + " Einheiten";
+    d.lastPct = pct;
+    return d;
+}
+
+CostDisplay costDisplay(Real48 cost, const CalculatorColors &colors)
+{
+    CostDisplay d;
+    d.text = FormatFloat("0.00", cost) + " DM";
+    d.color = cost >= colors.warnAmount ? colors.warnColor : CostNormalColor;
+    return d;
+}
+
+std::string unitLengthText(long double unitLength)
+{
+    return "Einheitenlänge: " + FormatFloat("0.##", unitLength) + " Sek.";
+}
+
+Longint durationSeconds(Longint minutes, Longint seconds)
+{
+    return CheckedAdd<Longint>(CheckedMul<Longint>(minutes, 60), seconds);
+}
+
+Real48 unitsCost(long double units)
+{
+    // The product is formed with the full 0.12 of the extended type and only
+    // rounded to the 48-bit format as it is passed, as is the step.
+    return AufEinheitenRunden(units * 0.12L, 0.12L);
+}
+
+Real48 onlineSurcharge(Longint seconds, Word stepSeconds, Word stepPfennig)
+{
+    // The options window never lets either be 0; a hand-edited settings file
+    // could, and a step of 0 s would divide by zero.
+    if (stepSeconds == 0 || stepPfennig == 0)
+        return 0;
+    const long double amount = static_cast<long double>(seconds) / stepSeconds * stepPfennig / 100;
+    return AufEinheitenRunden(amount, static_cast<long double>(stepPfennig) / 100);
+}
+
+std::optional<int> hourFromText(std::string_view text, char separator)
+{
+    const std::size_t sep = text.find(separator);
+    if (sep == std::string_view::npos)
+        return std::nullopt;
+    Longint hour = 0;
+    if (!TryStrToInt(text.substr(0, sep), hour) || hour < 0 || hour > 23)
+        return std::nullopt;
+    return hour;
+}
+
+} // namespace qb

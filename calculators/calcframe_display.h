@@ -1,0 +1,86 @@
+#pragma once
+// What a calculator window shows, as pure functions of its inputs: the units
+// display (seconds, units and the pie gauge), the cost display, the unit
+// length text, the online-service surcharge and the hour read from a time
+// text. Every calculator's computation builds a CalculatorDisplay from these;
+// the window only puts it on its controls. No Qt here.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/numbers.h"
+#include "platform/core/real48.h"
+
+namespace qb {
+
+// A Windows RGB colour value 0x00BBGGRR, or a negative system colour: the
+// TColor of the window layer.
+using ColorRef = std::int32_t;
+// The cost's colour below the warning amount (clNavy).
+constexpr ColorRef CostNormalColor = 0x800000;
+
+// The calculator colour settings ([Farben] "Rechner").
+struct CalculatorColors {
+    std::array<ColorRef, 5> bands{}; // pie colour for 0-20, 21-40, 41-60, 61-80, 81-100 %
+    ColorRef warnColor = 0;          // the cost's colour from the warning amount on
+    Real48 warnAmount = 0;           // DM
+};
+
+// The seconds label, the units label and the gauge. An unset part keeps what
+// the control shows: at 0 s with the gauge already hidden nothing is shown
+// anew, and a percentage outside 0-100 leaves the gauge colour as it is.
+struct UnitsDisplay {
+    bool gaugeVisible = true;
+    std::optional<int> gaugeProgress;     // per cent
+    std::optional<ColorRef> gaugeColor;
+    std::optional<std::string> secondsText; // "1.234 Sekunden = " / "Keine Einheiten"
+    std::optional<std::string> unitsText;   // "13,71 Einheiten" / "berechnet!"
+    std::int16_t lastPct = 0;               // the previous percentage for the next display
+};
+
+// pct is Round(Frac(units) * 100) as the caller computed it; a 0 becomes 1
+// for a unit only just begun and 100 for a unit used in full. gaugeVisible is
+// the gauge's own visibility flag before this display.
+UnitsDisplay unitsDisplay(std::int16_t pct, std::int16_t lastPct, Longint seconds, long double units,
+                          bool gaugeVisible, const std::array<ColorRef, 5> &bands);
+
+struct CostDisplay {
+    std::string text; // "0,24 DM": two decimals, no thousands separator
+    ColorRef color = CostNormalColor;
+};
+
+// The warning colour from the warning amount on, else navy.
+CostDisplay costDisplay(Real48 cost, const CalculatorColors &colors);
+
+// Everything one computation of a calculator shows.
+struct CalculatorDisplay {
+    std::string tariffText;     // LTarif: the tariff period
+    std::string unitLengthText; // LDauer
+    UnitsDisplay units;
+    Real48 cost = 0; // DM
+    CostDisplay costText;
+};
+
+// "Einheitenlänge: 22,5 Sek."
+std::string unitLengthText(long double unitLength);
+
+// The duration of the spin edits in seconds, 32-bit checked (EIntOverflow).
+Longint durationSeconds(Longint minutes, Longint seconds);
+
+// The price of the started units: u x 0.12 DM rounded up to whole 0.12 DM.
+Real48 unitsCost(long double units);
+
+// The online-service surcharge for s seconds: each started step costs its
+// price (s / step s x price Pf / 100, rounded up to whole price / 100 DM).
+// A step of 0 s or a price of 0 Pf defines no surcharge and adds nothing.
+Real48 onlineSurcharge(Longint seconds, Word stepSeconds, Word stepPfennig);
+
+// The hour of a time text: the characters before the first separator as a
+// decimal number. nullopt when there is none to read (no separator, no
+// number before it, or no hour of a day, 0-23): the calculators then keep
+// what they show.
+std::optional<int> hourFromText(std::string_view text, char separator);
+
+} // namespace qb
