@@ -5,6 +5,7 @@
 #include "counter/zaehlregeln.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
+#include "platform/core/real48.h"
 
 using namespace qb;
 
@@ -43,6 +44,10 @@ TEST(EinheitenZahl, EveryBegunUnitCounts)
         {"no_time_units", 500, 0, 1},         {"0137_25s", 25, 20, 2},
         {"half_seconds_exact", 45, 22.5L, 2}, {"half_seconds_begun", 46, 22.5L, 3},
         {"world_2_31", 7, 2.31L, 4},
+        // The quotient keeps its full precision: 563 / 5.63 (a 48-bit 5.63) is
+        // a little above 100, so a 101st unit has begun.
+        {"euro2_quotient_not_rounded_to_48_bits", 563, Real48(5.63L), 101},
+        {"mobile_quotient_below_5", 27, Real48(5.4L), 5},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
