@@ -317,9 +317,15 @@ void ticken(TFMain &w)
     try {
         zaehlen(w, jetztUtc);
     } catch (const EDivByZero &e) {
+        // A tick nested in a box of this one may have stopped and reported
+        // the call already; the stop must not become a new start.
+        if (!w.zaehltGerade())
+            return;
         Offen offen(zaehlFehlerOffen);
         divisionsFehler(w, e);
     } catch (const EIntOverflow &) {
+        if (!w.zaehltGerade())
+            return;
         Offen offen(zaehlFehlerOffen);
         ueberlauf(w);
     }

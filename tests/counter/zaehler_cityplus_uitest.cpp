@@ -72,6 +72,35 @@ TEST_F(CityPlus, TheBudgetRunsOutDuringACall)
     EXPECT_EQ(dialogs.count(), 1);
 }
 
+// The clock is set back while the budget message waits: the tick running
+// meanwhile stops and reports the call; the tick that opened the message then
+// fails too, and leaves the stopped call alone.
+TEST_F(CityPlus, AClockSetBackWhileTheBudgetMessageWaitsStopsTheCallOnce)
+{
+    einstellungen(1, false);
+    TFMain &w = open();
+    w.CBCityPlus->setChecked(true);
+    starten();
+    sekunden(89);
+    dialogs.onShow([&](const DialogRequest &r) {
+        if (!r.text.startsWith(QStringLiteral("Ihr CityPlus")))
+            return;
+        clock.clock.setLocalOnly(clock.clock.localNow() - 1.0 / 24);
+        sekunden(1);
+    });
+    dialogs.answer(mrYes); // the nested question is answered first
+    sekunden(1); // 91 counted seconds: the second unit does not fit the budget
+    ASSERT_EQ(dialogs.count(), 3);
+    EXPECT_TRUE(dialogs.at(0).text.startsWith(QStringLiteral("Ihr CityPlus")));
+    EXPECT_TRUE(dialogs.at(1).text.startsWith(QStringLiteral("Es ist ein Fehler aufgetreten!")));
+    EXPECT_TRUE(dialogs.at(2).text.startsWith(QStringLiteral("Tip:")));
+    EXPECT_FALSE(w.zaehltGerade());
+    EXPECT_EQ(titel(), "Zählung abgebrochen");
+    sekunden(2);
+    EXPECT_FALSE(w.zaehltGerade());
+    EXPECT_EQ(dialogs.count(), 3);
+}
+
 TEST_F(CityPlus, TheStopDeductsTheUnitsOfTheLastBand)
 {
     einstellungen(400, false);
