@@ -5,7 +5,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libmspack-dev mscompress
-  xvfb xauth x11-utils fonts-dejavu-core)
+  xvfb xauth x11-utils fonts-dejavu-core fonts-liberation)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -34,13 +34,15 @@ int mulDiv(int a, int b, int c)
 }
 
 // The old faces are not on the machine: draw them with its sans-serif face.
+// Liberation Sans comes first: it has Arial's widths, close to those the
+// fixed-size windows were laid out for; DejaVu Sans runs wider.
 void installFaceSubstitutes()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Noto Sans"), QStringLiteral("FreeSans"),
                               QStringLiteral("Sans Serif")};
     for (const char *face : {"MS Sans Serif", "System", "Arial", "Helv", "MS Serif"})

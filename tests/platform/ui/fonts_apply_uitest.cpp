@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 #include "platform/ui/fonts.h"
 
@@ -57,7 +58,10 @@ TEST(Fonts, PointsArePixelsAt96PerInch)
 
 TEST(Fonts, OldFacesKeepTheirNameAndDrawSansSerif)
 {
-    const QString sans = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
+    // Drawn with Liberation Sans (Arial's widths) where the machine has it.
+    const QString sans = QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))
+        ? QStringLiteral("Liberation Sans")
+        : QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family();
     for (const char *face : {"MS Sans Serif", "System"}) {
         SCOPED_TRACE(face);
         TFont f(QString::fromLatin1(face), 10, {true, false, false, false}, clNavy);
