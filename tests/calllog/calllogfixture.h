@@ -79,6 +79,46 @@ protected:
         return rec.count() ? rec.showings().front() : ModalRecorder::Showing{};
     }
 
+    // Opens the cost overview; act works on it while it is shown.
+    ModalRecorder::Showing kostenAnzeige(const std::function<void(TFKostenAnzeige &)> &act)
+    {
+        ModalRecorder rec([&](QDialog &w) {
+            auto *k = qobject_cast<TFKostenAnzeige *>(&w);
+            EXPECT_NE(k, nullptr);
+            if (k)
+                act(*k);
+            return int(mrNone);
+        });
+        KostenAnzeigeZeigen();
+        EXPECT_EQ(rec.count(), 1);
+        return rec.count() ? rec.showings().front() : ModalRecorder::Showing{};
+    }
+
+    // The value of key as the settings file holds it, blanks kept (UTF-8).
+    std::string stored(const std::string &, const std::string &key) const
+    {
+        const std::string text = "\n" + iniText();
+        const std::string start = "\n" + key + "=";
+        const size_t at = text.find(start);
+        if (at == std::string::npos)
+            return "<none>";
+        const size_t from = at + start.size();
+        return text.substr(from, text.find('\n', from) - from);
+    }
+    // One item of that value, as stored.
+    std::string storedItem(const std::string &section, const std::string &key, size_t index) const
+    {
+        const std::string v = stored(section, key);
+        size_t from = 0;
+        for (size_t i = 0; i < index; ++i) {
+            from = v.find(',', from);
+            if (from == std::string::npos)
+                return "<none>";
+            ++from;
+        }
+        return v.substr(from, v.find(',', from) - from);
+    }
+
     // A user's typing into the edit field of a list.
     static void tippen(TComboBox *c, const QString &text)
     {
