@@ -462,17 +462,8 @@ void CalculatorFrame::showDisplay(const CalculatorDisplay &d)
 {
     LTarif->setCaption(QString::fromStdString(d.tariffText));
     LDauer->setCaption(QString::fromStdString(d.unitLengthText));
-    const UnitsDisplay &u = d.units;
-    if (u.gaugeColor)
-        Gauge1->setForeColor(*u.gaugeColor);
-    if (u.gaugeProgress)
-        Gauge1->setProgress(*u.gaugeProgress);
-    Gauge1->setVisible(u.gaugeVisible);
-    if (u.secondsText)
-        LSekunden->setCaption(QString::fromStdString(*u.secondsText));
-    if (u.unitsText)
-        LEinheiten->setCaption(QString::fromStdString(*u.unitsText));
-    *state_.LetzteAusnutzung = u.lastPct;
+    showUnitsDisplay(d.units, *state_.LetzteAusnutzung, *Gauge1, *LSekunden, *LEinheiten);
+    *state_.LetzteAusnutzung = d.units.lastPct;
     LKosten->setCaption(QString::fromStdString(d.costText.text));
     applyFontColor(LKosten, d.costText.color);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/core/real48.h"
+#include "tariff/einheitenanzeige.h"
 
 namespace qb {
 
@@ -27,24 +28,6 @@ struct CalculatorColors {
     ColorRef warnColor = 0;          // the cost's colour from the warning amount on
     Real48 warnAmount = 0;           // DM
 };
-
-// The seconds label, the units label and the gauge. An unset part keeps what
-// the control shows: at 0 s with the gauge already hidden nothing is shown
-// anew, and a percentage outside 0-100 leaves the gauge colour as it is.
-struct UnitsDisplay {
-    bool gaugeVisible = true;
-    std::optional<int> gaugeProgress;     // per cent
-    std::optional<ColorRef> gaugeColor;
-    std::optional<std::string> secondsText; // "1.234 Sekunden = " / "Keine Einheiten"
-    std::optional<std::string> unitsText;   // "13,71 Einheiten" / "berechnet!"
-    std::int16_t lastPct = 0;               // the previous percentage for the next display
-};
-
-// pct is Round(Frac(units) * 100) as the caller computed it; a 0 becomes 1
-// for a unit only just begun and 100 for a unit used in full. gaugeVisible is
-// the gauge's own visibility flag before this display.
-UnitsDisplay unitsDisplay(std::int16_t pct, std::int16_t lastPct, Longint seconds, long double units,
-                          bool gaugeVisible, const std::array<ColorRef, 5> &bands);
 
 struct CostDisplay {
     std::string text; // "0,24 DM": two decimals, no thousands separator

@@ -204,7 +204,7 @@ void TFRechnerNational::Berechne()
     in.online = KDFUZuschlag->checked();
     in.onlineStepSeconds = onlineStepSeconds();
     in.onlineStepPfennig = onlineStepPfennig();
-    showDisplay(computeNational(in, calcnati::LetzteAusnutzung, !Gauge1->isHidden(), colors()));
+    showDisplay(computeNational(in, !Gauge1->isHidden(), colors()));
 }
 
 void TFRechnerNational::RGZoneClick(QObject *)

@@ -4,7 +4,7 @@
 
 namespace qb {
 
-CalculatorDisplay computeNational(const NationalInput &in, std::int16_t lastPct, bool gaugeVisible,
+CalculatorDisplay computeNational(const NationalInput &in, bool gaugeVisible,
                                   const CalculatorColors &colors)
 {
     CalculatorDisplay d;
@@ -16,7 +16,7 @@ CalculatorDisplay computeNational(const NationalInput &in, std::int16_t lastPct,
     // is held in the 48-bit format.
     const long double u = static_cast<long double>(s) / L.value();
     const std::int16_t pct = RangeCast<std::int16_t>(Round(Frac(u) * 100));
-    d.units = unitsDisplay(pct, lastPct, s, u, gaugeVisible, colors.bands);
+    d.units = unitsDisplay(pct, s, u, gaugeVisible, colors.bands);
     Real48 cost = unitsCost(u);
     if (in.online)
         cost = cost + onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig);

@@ -20,10 +20,9 @@ struct NationalInput {
     Word onlineStepPfennig = DefaultOnlineStepPfennig;
 };
 
-// lastPct and gaugeVisible are what the previous display left (the window's
-// LetzteAusnutzung and its gauge's own visibility flag). An hour, day or zone
+// gaugeVisible is the gauge's own visibility flag before this display. An hour, day or zone
 // outside its range throws ERangeError, a duration beyond 32 bits EIntOverflow.
-CalculatorDisplay computeNational(const NationalInput &in, std::int16_t lastPct, bool gaugeVisible,
+CalculatorDisplay computeNational(const NationalInput &in, bool gaugeVisible,
                                   const CalculatorColors &colors);
 
 } // namespace qb

@@ -3,8 +3,6 @@
 #include <QString>
 
 #include "platform/core/errors.h"
-#include "platform/core/format.h"
-#include "platform/core/numbers.h"
 #include "platform/ui/gauge.h"
 #include "platform/ui/label.h"
 #include "tariff/iniutil.h"
@@ -95,34 +93,31 @@ void RechnerFarbenSchreiben()
     writeSet("Rechner", RechnerFarbe, WarnFarbeRechner, WarnBetragRechner);
 }
 
+void showUnitsDisplay(const UnitsDisplay &d, std::int16_t lastPct, TGauge &gauge,
+                      TLabel &labelSekunden, TLabel &labelEinheiten)
+{
+    const bool shrinking = d.gaugeProgress && lastPct > *d.gaugeProgress;
+    if (shrinking)
+        gauge.setProgress(*d.gaugeProgress);
+    if (d.gaugeColor)
+        gauge.setForeColor(*d.gaugeColor);
+    if (d.gaugeProgress && !shrinking)
+        gauge.setProgress(*d.gaugeProgress);
+    gauge.setVisible(d.gaugeVisible);
+    if (d.secondsText)
+        labelSekunden.setCaption(QString::fromStdString(*d.secondsText));
+    if (d.unitsText)
+        labelEinheiten.setCaption(QString::fromStdString(*d.unitsText));
+}
+
 void EinheitenAnzeigen(std::int16_t &pct, std::int16_t &lastPct, std::int32_t seconds,
                        long double units, TGauge &gauge, TLabel &labelSekunden,
                        TLabel &labelEinheiten)
 {
-    if (seconds == 0) {
-        if (!gauge.isHidden()) {
-            gauge.hide();
-            labelSekunden.setCaption(QStringLiteral("Keine Einheiten"));
-            labelEinheiten.setCaption(QStringLiteral("berechnet!"));
-        }
-    } else {
-        if (pct == 0)
-            pct = Frac(units) * 100 > 0 ? 1 : 100;
-        // Shrinking: the bar moves before it changes colour; growing: after.
-        if (lastPct > pct)
-            gauge.setProgress(pct);
-        if (pct >= 0 && pct <= 100)
-            gauge.setForeColor(RechnerFarbe[static_cast<size_t>(pct <= 20 ? 0 : pct <= 40 ? 1 : pct <= 60 ? 2 : pct <= 80 ? 3 : 4)]);
-        if (lastPct <= pct)
-            gauge.setProgress(pct);
-        if (gauge.isHidden())
-            gauge.show();
-        labelSekunden.setCaption(QString::fromStdString(FormatFloat("#,##0", seconds)) +
-                                 QStringLiteral(" Sekunden = "));
-        labelEinheiten.setCaption(QString::fromStdString(FormatFloat("#,##0.00", units)) +
-                                  QStringLiteral(" Einheiten"));
-    }
-    lastPct = pct;
+    const UnitsDisplay d = unitsDisplay(pct, seconds, units, !gauge.isHidden(), RechnerFarbe);
+    showUnitsDisplay(d, lastPct, gauge, labelSekunden, labelEinheiten);
+    pct = d.lastPct;
+    lastPct = d.lastPct;
 }
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "platform/core/real48.h"
 #include "platform/ui/colors.h"
+#include "tariff/einheitenanzeige.h"
 
 namespace qb {
 
@@ -35,5 +36,11 @@ void resetFarben();
 void EinheitenAnzeigen(std::int16_t &pct, std::int16_t &lastPct, std::int32_t seconds,
                        long double units, TGauge &gauge, TLabel &labelSekunden,
                        TLabel &labelEinheiten);
+
+// Puts a computed units display on its controls. lastPct is the percentage
+// shown before: a shrinking bar moves before it changes colour, a growing one
+// after, so it never shows a wide bar in the colour of a narrow one.
+void showUnitsDisplay(const UnitsDisplay &d, std::int16_t lastPct, TGauge &gauge,
+                      TLabel &labelSekunden, TLabel &labelEinheiten);
 
 } // namespace qb

@@ -149,7 +149,7 @@ TEST_P(NationalTable, ShowsEveryValue)
     in.seconds = r.seconds;
     in.online = r.online;
     // The gauge as the previous display left it: shown.
-    const CalculatorDisplay d = computeNational(in, 0, true, defaults());
+    const CalculatorDisplay d = computeNational(in, true, defaults());
 
     EXPECT_EQ(d.tariffText, r.tariff);
     EXPECT_EQ(d.unitLengthText, r.unitLength);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NationalTable, ::testing::ValuesIn(rows),
 TEST(NationalDisplay, ZeroSecondsWithTheGaugeHiddenShowsNothingAnew)
 {
     NationalInput in;
-    const CalculatorDisplay d = computeNational(in, 37, false, defaults());
+    const CalculatorDisplay d = computeNational(in, false, defaults());
     EXPECT_FALSE(d.units.gaugeVisible);
     EXPECT_FALSE(d.units.secondsText.has_value());
     EXPECT_FALSE(d.units.unitsText.has_value());
@@ -193,9 +193,9 @@ TEST(NationalDisplay, CostEqualToTheWarningAmountWarns)
     NationalInput in;
     in.hour = 10;   // City, workday: 90 s units
     in.minutes = 3; // 2 units = 0,24 DM
-    EXPECT_EQ(computeNational(in, 0, true, c).costText.color, Fuchsia);
+    EXPECT_EQ(computeNational(in, true, c).costText.color, Fuchsia);
     in.minutes = 1; // 1 unit = 0,12 DM
-    EXPECT_EQ(computeNational(in, 0, true, c).costText.color, Navy);
+    EXPECT_EQ(computeNational(in, true, c).costText.color, Navy);
 
     // 5 units (0,60 DM) and 44 online steps of 10 s at 10 Pf (4,40 DM) at
     // 7:15 make exactly the default 5 DM.
@@ -204,7 +204,7 @@ TEST(NationalDisplay, CostEqualToTheWarningAmountWarns)
     in.online = true;
     in.onlineStepSeconds = 10;
     in.onlineStepPfennig = 10;
-    const CalculatorDisplay d = computeNational(in, 0, true, defaults());
+    const CalculatorDisplay d = computeNational(in, true, defaults());
     EXPECT_EQ(d.costText.text, "5,00 DM");
     EXPECT_EQ(d.costText.color, Red);
 }
@@ -217,25 +217,25 @@ TEST(NationalDisplay, OnlineStepOfZeroAddsNothing)
     in.seconds = 1;
     in.online = true;
     in.onlineStepSeconds = 0;
-    EXPECT_EQ(computeNational(in, 0, true, defaults()).costText.text, "0,12 DM");
+    EXPECT_EQ(computeNational(in, true, defaults()).costText.text, "0,12 DM");
     in.onlineStepSeconds = 60;
     in.onlineStepPfennig = 0;
-    EXPECT_EQ(computeNational(in, 0, true, defaults()).costText.text, "0,12 DM");
+    EXPECT_EQ(computeNational(in, true, defaults()).costText.text, "0,12 DM");
     in.onlineStepPfennig = 15; // 2 started steps at 15 Pf
-    EXPECT_EQ(computeNational(in, 0, true, defaults()).costText.text, "0,42 DM");
+    EXPECT_EQ(computeNational(in, true, defaults()).costText.text, "0,42 DM");
 }
 
 TEST(NationalDisplay, InputsOutsideTheTablesAreRangeErrors)
 {
     NationalInput in;
     in.hour = 24;
-    EXPECT_THROW(computeNational(in, 0, true, defaults()), ERangeError);
+    EXPECT_THROW(computeNational(in, true, defaults()), ERangeError);
     in.hour = 10;
     in.zone = -1;
-    EXPECT_THROW(computeNational(in, 0, true, defaults()), ERangeError);
+    EXPECT_THROW(computeNational(in, true, defaults()), ERangeError);
     in.zone = 0;
     in.day = 4;
-    EXPECT_THROW(computeNational(in, 0, true, defaults()), ERangeError);
+    EXPECT_THROW(computeNational(in, true, defaults()), ERangeError);
 }
 
 // --- every zone, day column and hour against whole-number arithmetic --------
@@ -266,7 +266,7 @@ TEST(NationalSweep, UnitsAndCostAreTheStartedUnitsForEveryZoneDayAndHour)
                 probe.day = day;
                 probe.hour = hour;
                 // Every unit length of the table is a whole number of half seconds.
-                const std::string lengthText = computeNational(probe, 0, true, colors).unitLengthText;
+                const std::string lengthText = computeNational(probe, true, colors).unitLengthText;
                 const long double L = [&] {
                     std::string t = lengthText.substr(lengthText.find(": ") + 2);
                     t = t.substr(0, t.find(' '));
@@ -298,7 +298,7 @@ TEST(NationalSweep, UnitsAndCostAreTheStartedUnitsForEveryZoneDayAndHour)
                         SCOPED_TRACE("zone " + std::to_string(zone) + " day " + std::to_string(day) +
                                      " hour " + std::to_string(hour) + " s " + std::to_string(s) +
                                      (online ? " online" : ""));
-                        const CalculatorDisplay d = computeNational(in, 0, true, colors);
+                        const CalculatorDisplay d = computeNational(in, true, colors);
                         const long long units = (2 * s + L2 - 1) / L2;  // started units
                         const long long steps = online ? (s + 59) / 60 : 0; // started online steps
                         const long long total = units * 12 + steps * 10;   // Pf

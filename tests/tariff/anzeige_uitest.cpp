@@ -1,6 +1,10 @@
 // Calculator units display, the colour settings, the font lists and the
 // window helpers, seen through labels, gauges, boxes and the settings file.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -52,7 +56,7 @@ protected:
 
 // The controls sit on a form, as in a calculator window: their own visibility
 // flag is then what the display reads, before and after the form is shown.
-struct UnitsDisplay {
+struct CalculatorControls {
     QWidget form;
     TGauge gauge{&form};
     TLabel sekunden{&form};
@@ -64,7 +68,7 @@ struct UnitsDisplay {
 
 TEST(EinheitenAnzeigen, NoSecondsHidesTheGaugeOnce)
 {
-    UnitsDisplay d;
+    CalculatorControls d;
     d.sekunden.setCaption("vorher");
     std::int16_t pct = 40;
     EinheitenAnzeigen(pct, d.last, 0, 0, d.gauge, d.sekunden, d.einheiten);
@@ -101,7 +105,7 @@ TEST(EinheitenAnzeigen, PercentBandsAndTexts)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        UnitsDisplay d;
+        CalculatorControls d;
         d.gauge.hide();
         std::int16_t pct = r.pct;
         EinheitenAnzeigen(pct, d.last, r.seconds, r.units, d.gauge, d.sekunden, d.einheiten);
@@ -116,7 +120,7 @@ TEST(EinheitenAnzeigen, PercentBandsAndTexts)
 
 TEST(EinheitenAnzeigen, PercentOutsideTheBandsKeepsTheColour)
 {
-    UnitsDisplay d;
+    CalculatorControls d;
     d.gauge.setForeColor(clNavy);
     std::int16_t pct = 120;
     EinheitenAnzeigen(pct, d.last, 10, 1.2L, d.gauge, d.sekunden, d.einheiten);
@@ -171,6 +175,44 @@ TEST_F(SettingsFile, ColourOutOfRangeStopsAtThatItem)
             EXPECT_NO_THROW(BalkenFarbenLesen());
         }
     }
+}
+
+TEST_F(SettingsFile, ColourSettingsReadBackWhatWasWritten)
+{
+    BalkenFarbe = {1, 2, 3, clBtnFace, 0x02FFFFFF};
+    WarnFarbeZaehler = clNavy;
+    WarnBetragZaehler = 12.5L;
+    WarnfarbeFuerAlle = false;
+    WarnLEDAnzeigen = false;
+    RechnerFarbe = {clBlack, clWhite, clGray, clSilver, clTeal};
+    WarnFarbeRechner = clBlue;
+    WarnBetragRechner = 0.36L;
+    BalkenFarbenSchreiben();
+    RechnerFarbenSchreiben();
+    EXPECT_EQ(fileText(), "[Farben]\r\n"
+                          "Balken=1,2,3,-16,50331647,8388608, 1.25000000000000E+0001,Nein,Nein,\r\n"
+                          "Rechner=0,16777215,8421504,12632256,8421376,16711680, 3.60000000000127E-0001,\r\n");
+
+    resetFarben();
+    BalkenFarbenLesen();
+    RechnerFarbenLesen();
+    EXPECT_EQ(BalkenFarbe, (std::array<TColor, 5>{1, 2, 3, clBtnFace, 0x02FFFFFF}));
+    EXPECT_EQ(WarnFarbeZaehler, clNavy);
+    EXPECT_EQ(static_cast<long double>(WarnBetragZaehler), 12.5L);
+    EXPECT_FALSE(WarnfarbeFuerAlle);
+    EXPECT_FALSE(WarnLEDAnzeigen);
+    EXPECT_EQ(RechnerFarbe, (std::array<TColor, 5>{clBlack, clWhite, clGray, clSilver, clTeal}));
+    EXPECT_EQ(WarnFarbeRechner, clBlue);
+    EXPECT_EQ(static_cast<long double>(WarnBetragRechner), static_cast<long double>(Real48(0.36L)));
+}
+
+TEST_F(SettingsFile, CalculatorColourOutOfRangeStopsAtThatItem)
+{
+    writeFile("[Farben]\r\nRechner=1,2,3,4,5,-100, 9.00000000000000E+0000,\r\n");
+    EXPECT_THROW(RechnerFarbenLesen(), ERangeError);
+    EXPECT_EQ(RechnerFarbe, (std::array<TColor, 5>{1, 2, 3, 4, 5})); // read before the bad item
+    EXPECT_EQ(WarnFarbeRechner, clRed);                              // the bad one is not taken
+    EXPECT_EQ(static_cast<long double>(WarnBetragRechner), 5.0L);   // never reached
 }
 
 TEST(Schriftstil, Codes)
@@ -229,6 +271,40 @@ TEST_F(SettingsFile, FontKeepsItemFourAndDefaultsMissingItems)
     EXPECT_THROW(SchriftLaden("Schriften", "Schriften2", bad, clBlack), ERangeError);
 }
 
+TEST_F(SettingsFile, FontFromAMissingKeyOrEmptyItems)
+{
+    struct Row {
+        const char *name;
+        const char *file;
+        TColor colour;
+        const char *fontName;
+        int size;
+        TFontStyles style;
+    };
+    const Row rows[] = {
+        {"missing_key_gives_the_default_font", "[Schriften]\r\n", clGreen, "MS Sans Serif", 10, {true}},
+        {"no_file_gives_the_default_font", nullptr, clGreen, "MS Sans Serif", 10, {true}},
+        {"empty_items_read_as_0", "[Schriften]\r\nSchriften4=,,,,\r\n", clBlack, "", 0, {}},
+        {"style_not_a_code_is_plain", "[Schriften]\r\nSchriften4=255,Arial,9,1200,\r\n", clRed, "Arial", 9, {}},
+        {"style_beyond_16_bits_is_plain", "[Schriften]\r\nSchriften4=255,Arial,9,66536,\r\n", clRed, "Arial", 9,
+         {}},
+        {"system_colour_kept", "[Schriften]\r\nSchriften4=-9,Arial,9,1,\r\n", clWindowText, "Arial", 9,
+         {false, false, false, true}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile::remove(QString::fromStdString(path));
+        if (r.file)
+            writeFile(r.file);
+        TFont font("Courier", 20, {false, true}, clYellow);
+        SchriftLaden("Schriften", "Schriften4", font, clGreen);
+        EXPECT_EQ(font.color(), r.colour);
+        EXPECT_EQ(font.name().toStdString(), r.fontName);
+        EXPECT_EQ(font.size(), r.size);
+        EXPECT_EQ(font.style(), r.style);
+    }
+}
+
 TEST(NaechsterReiter, ShiftStates)
 {
     struct Row {
@@ -249,6 +325,53 @@ TEST(NaechsterReiter, ShiftStates)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(NaechsterReiter(r.shift, r.index, r.max), r.result);
     }
+}
+
+TEST(NaechsterReiter, QtModifiersAndButtons)
+{
+    struct Row {
+        const char *name;
+        Qt::KeyboardModifiers modifiers;
+        Qt::MouseButtons buttons;
+        std::int16_t result; // index 2 of pages 0-4
+    };
+    const Row rows[] = {
+        {"ctrl", Qt::ControlModifier, Qt::NoButton, 3},
+        {"ctrl_on_keypad", Qt::ControlModifier | Qt::KeypadModifier, Qt::NoButton, 3},
+        {"shift_ctrl", Qt::ShiftModifier | Qt::ControlModifier, Qt::NoButton, 1},
+        {"ctrl_right_button_held", Qt::ControlModifier, Qt::RightButton, 2},
+        {"shift_ctrl_left_button_held", Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton, 2},
+        {"meta_ctrl", Qt::MetaModifier | Qt::ControlModifier, Qt::NoButton, 2},
+        {"shift_alone", Qt::ShiftModifier, Qt::NoButton, 2},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(NaechsterReiter(shiftStateOf(r.modifiers, r.buttons), 2, 4), r.result);
+    }
+}
+
+TEST(NaechsterReiter, FromTheKeyUpOfAWindow)
+{
+    // As the page windows use it, with key preview: Ctrl+Tab and
+    // Ctrl+Shift+Tab (Qt's Backtab) released over an edit of the window.
+    TForm3D form;
+    auto *edit = new QLineEdit(&form);
+    std::int16_t page = 0;
+    form.KeyPreview = true;
+    form.OnKeyUp = [&](int &key, TShiftState shift) {
+        if (key == Qt::Key_Tab)
+            page = NaechsterReiter(shift, page, 2);
+    };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page, 1);
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page, 2);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(page, 2);
 }
 
 TEST(Fensterhilfen, CentringTruncatesTheHalves)
@@ -284,6 +407,8 @@ TEST(Fensterhilfen, DezimalwertPruefen)
     BeepRecorder beeps;
     StayOnTopRecorder stack;
     setStayOnTop(&form, true);
+    std::vector<bool> onTopWhileShown;
+    dialogs.onShow([&](const DialogRequest &) { onTopWhileShown.push_back(isStayOnTop(&form)); });
 
     Real48 amount = 1.0L;
     EXPECT_TRUE(DezimalwertPruefen(form, amount, "2 4,6 0", true));
@@ -304,5 +429,44 @@ TEST(Fensterhilfen, DezimalwertPruefen)
     EXPECT_FALSE(box.centred);
     EXPECT_EQ(box.pos, QPoint(40, 100 + 100));
     EXPECT_EQ(beeps.beeps(), std::vector<unsigned>{MB_ICONHAND});
+    EXPECT_EQ(onTopWhileShown, std::vector<bool>{false}); // the box is never hidden behind the form
     EXPECT_TRUE(isStayOnTop(&form));
+
+    // Afterwards the form follows the main window's choice, also when that is off.
+    EXPECT_FALSE(DezimalwertPruefen(form, amount, "", false));
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.last().text, "\"\"\rist kein gültiger Dezimalwert!\rBitte korrigieren Sie Ihre Eingabe!");
+    EXPECT_FALSE(isStayOnTop(&form));
+    EXPECT_EQ(static_cast<long double>(amount), static_cast<long double>(Real48(0.29L)));
+}
+
+TEST(Fensterhilfen, EingabeAktivGreysTheInputOutAndBack)
+{
+    QWidget form;
+    auto *edit = new QLineEdit(&form);
+    edit->setText("12,50");
+    const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+    EingabeAktiv(edit, false);
+    EXPECT_TRUE(edit->testAttribute(Qt::WA_Disabled));
+    EXPECT_EQ(edit->text(), "12,50");
+    EXPECT_EQ(colorOf(edit), clBtnFace);
+    EXPECT_EQ(fontColorOf(edit), clGrayText);
+    // Qt paints a disabled edit from the Disabled group: the grey must be there too.
+    for (QPalette::ColorGroup g : groups) {
+        SCOPED_TRACE(int(g));
+        EXPECT_EQ(edit->palette().color(g, QPalette::Base), toQColor(clBtnFace));
+        EXPECT_EQ(edit->palette().color(g, QPalette::Text), toQColor(clGrayText));
+    }
+
+    EingabeAktiv(edit, true);
+    EXPECT_FALSE(edit->testAttribute(Qt::WA_Disabled));
+    EXPECT_EQ(edit->text(), "12,50");
+    EXPECT_EQ(colorOf(edit), clWindow);
+    EXPECT_EQ(fontColorOf(edit), clWindowText);
+    for (QPalette::ColorGroup g : groups) {
+        SCOPED_TRACE(int(g));
+        EXPECT_EQ(edit->palette().color(g, QPalette::Base), toQColor(clWindow));
+        EXPECT_EQ(edit->palette().color(g, QPalette::Text), toQColor(clWindowText));
+    }
 }
