@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
+#include "calllog/fkosten.h"
+#include "calllog/fprotkol_zaehler.h"
 #include "counter/logsettings.h"
 #include "counter/zaehlregeln.h"
 #include "platform/core/clock.h"
@@ -130,12 +132,10 @@ void starten(TFMain &w)
     w.ButtonStart->setText(u("Zähler &stoppen"));
     w.MZaehlerstarten->setCaption(u("Zähler &stoppen"));
     glyphSetzen(w.ButtonStart, w.PhoneDownBild);
-    if (ProtokollModus > 0) {
-        // The call log creates this month's (or this number's) file here.
-        w.MPopUpProtokollName->setCaption(q(DateiName + "." + DateiEndung));
-        // With InfoModus 2 the connection dialog asks for destination and
-        // cost centre here, the call being counted meanwhile.
-    }
+    // While logging, the call log names and creates this call's file, and
+    // with InfoModus 2 the connection dialog asks for destination and cost
+    // centre, the call being counted meanwhile.
+    ProtokollZaehlerStart();
 }
 
 void stoppen(TFMain &w)
@@ -165,13 +165,19 @@ void stoppen(TFMain &w)
     const Longint alleEinheiten = CheckedAdd<Longint>(Einheiten, EinheitenVorher);
     const long double einheitenKosten = KostenVorher + Einheitenpreis * Einheiten;
 
-    if (ProtokollModus > 0) {
-        if (Tarifart != 8 && Tarifart != 9)
-            Tarifname = Bereichsname;
-        // The call goes to the call log here: with InfoModus 1 the connection
-        // dialog first, then, unless KeinProtokolleintrag is set, the record
-        // of ProtokollEintragTexte(anrufdaten(...)).
-    }
+    // The call goes to the call log: with InfoModus 1 the connection dialog
+    // first, then, unless KeinProtokolleintrag is set, the record. The call
+    // ends at its last tick, taken here before the dialog opens.
+    Anrufdaten anruf;
+    anruf.ende = Jetzt;
+    anruf.dauer = Verbindungsdauer;
+    anruf.restzeit = w.FRestzeit;
+    anruf.einheiten = alleEinheiten;
+    anruf.einheitenKosten = einheitenKosten;
+    anruf.onlineZuschlag = OnlineZuschlag;
+    anruf.tOnlineZuschlag = TOnlineZuschlag;
+    anruf.gesamt = Gesamtkosten;
+    ProtokollZaehlerStopp(anruf);
 
     // The running totals grow with every call, logged or not.
     const TDateTime beginn = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
@@ -179,17 +185,20 @@ void stoppen(TFMain &w)
     const long double summeTOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
     const long double summeOnline = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
     const long double summeGesamt = IniReadItemFloat("Protokoll", "Kosten", 4, 0);
-    const std::int16_t summeEinheiten = IniReadItemInteger("Protokoll", "Kosten", 5, 0);
+    const Longint summeEinheiten = IniReadItemLongint("Protokoll", "Kosten", 5, 0);
     const long long neueEinheiten = static_cast<long long>(summeEinheiten) + alleEinheiten;
-    // The units item holds 16 bits. A total that would pass it keeps its old
+    // The units item holds 32 bits. A total that would pass it keeps its old
     // value (the amounts are still added, the stop still completes), and the
     // range error is reported once the stop is done.
-    const bool passt = neueEinheiten >= INT16_MIN && neueEinheiten <= INT16_MAX;
+    const bool passt = neueEinheiten >= INT32_MIN && neueEinheiten <= INT32_MAX;
     KostensummenSchreiben(beginn, summeEinheitenKosten + einheitenKosten,
                           summeTOnline + TOnlineZuschlag, summeOnline + OnlineZuschlag,
                           summeGesamt + Gesamtkosten, passt ? neueEinheiten : summeEinheiten);
 
-    // With KostenFensterNachVerbindung the cost overview opens here.
+    // A record that could not be written is reported once the totals are safe.
+    ProtokollFehlerMelden();
+    if (KostenFensterNachVerbindung)
+        KostenAnzeigeZeigen();
 
     if (!passt)
         handleException(ERangeError());
@@ -467,7 +476,7 @@ void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long do
     IniWriteItemFloat("Protokoll", "Kosten", 2, tOnline);
     IniWriteItemFloat("Protokoll", "Kosten", 3, online);
     IniWriteItemFloat("Protokoll", "Kosten", 4, gesamt);
-    IniWriteItemInteger("Protokoll", "Kosten", 5, RangeCast<Integer>(einheiten));
+    IniWriteItemLongint("Protokoll", "Kosten", 5, einheiten);
 }
 
 } // namespace qb

@@ -165,8 +165,9 @@ TEST_F(Fehler, ALookupErrorIsReportedAndTheCallGoesOn)
     EXPECT_TRUE(w.zaehltGerade());
 }
 
-TEST_F(Fehler, AUnitsTotalBeyond16BitsKeepsItsItemAndIsReported)
+TEST_F(Fehler, AUnitsTotalBeyond16BitsGoesOnGrowing)
 {
+    // The units total is a 32-bit number: the same decimal text, no break at 32,767.
     einstellungenSchreiben("[Protokoll]\nKosten= 7.29000000000000E+0005, 1.00000000000000E+0000,"
              " 0.00000000000000E+0000, 0.00000000000000E+0000, 1.00000000000000E+0000,32767,\n");
     TFMain &w = open();
@@ -177,9 +178,8 @@ TEST_F(Fehler, AUnitsTotalBeyond16BitsKeepsItsItemAndIsReported)
     EXPECT_FALSE(w.zaehltGerade());
     EXPECT_EQ(summe(1), "1,12");
     EXPECT_EQ(summe(4), "1,12");
-    EXPECT_EQ(summeEinheiten(), 32767);
-    ASSERT_EQ(dialogs.count(), 4);
-    EXPECT_TRUE(dialogs.at(3).text.endsWith(QStringLiteral("Range check error")));
+    EXPECT_EQ(IniReadItemLongint("Protokoll", "Kosten", 5, -1), 32768);
+    EXPECT_EQ(dialogs.count(), 0);
 }
 
 TEST_F(Fehler, AUnitShorterThanAHundredthDividesByNothing)
