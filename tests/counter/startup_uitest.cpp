@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -170,6 +171,35 @@ INSTANTIATE_TEST_SUITE_P(
         VersionRow{"version_2_0_is_not_below", "[Systemwerte]\nVersion= 2.00000000000000E+0000\n", false},
         VersionRow{"version_2_5", "[Systemwerte]\nVersion= 2.50000000000000E+0000\n", false}),
     [](const ::testing::TestParamInfo<VersionRow> &info) { return std::string(info.param.name); });
+
+// --- the whole start: intro, main window, message loop, end ------------------
+
+TEST_F(CounterWindowTest, TheIntroComesBeforeTheMainWindowAndClosingItEndsTheProgram)
+{
+    std::vector<std::string> steps;
+    setIntroRoutine([&] { steps.push_back(FMain ? "intro_after_main_window" : "intro"); });
+    // Runs once the message loop runs: the user closes the main window.
+    QTimer::singleShot(0, [&] {
+        steps.push_back(FMain && !FMain->isHidden() ? "loop_with_main_window" : "loop_without_main_window");
+        FMain->close();
+        // Runs only if closing did not end the loop.
+        QTimer::singleShot(0, [&] {
+            steps.push_back("loop_still_running");
+            QCoreApplication::exit(99);
+        });
+    });
+
+    EXPECT_EQ(Hauptprogramm(), 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"intro", "loop_with_main_window"}));
+    EXPECT_EQ(FMain, nullptr);
+    EXPECT_EQ(dialogs.count(), 0);
+
+    // The main window wrote this version as it closed, so the next start has no intro.
+    EXPECT_EQ(static_cast<double>(IniReadFloat("Systemwerte", "Version", 0)), 2.0);
+    steps.clear();
+    VersionPruefen();
+    EXPECT_TRUE(steps.empty());
+}
 
 // --- a settings write that fails before the main window exists ---------------
 

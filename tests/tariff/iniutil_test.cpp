@@ -507,6 +507,15 @@ TEST_F(IniutilTest, BeforeTheFileNameIsSetReadsGiveDefaultsAndWritesNothing)
     EXPECT_EQ(failures, 0); // not a failed write: nothing was tried
 }
 
+TEST_F(IniutilTest, BeforeTheFileNameIsSetNoFileIsCreated)
+{
+    IniSetFileName("");
+    EXPECT_FALSE(IniWriteBool("Extras", "Auto", "Nein", "Ja", true));
+    EXPECT_FALSE(IniWriteItemLongint("Farben", "Balken", 0, 65280));
+    EXPECT_FALSE(IniWriteRect("Extras", "Fenster", IniRect{1, 2, 3, 4}));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 // ---- failed writes -----------------------------------------------------
 
 TEST_F(IniutilTest, FirstFailedWriteOfARunIsReportedOnce)
