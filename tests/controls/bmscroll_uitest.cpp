@@ -1,9 +1,12 @@
 // The scrolling bitmap on a form: its own timer, the passes and the
 // completion event, click switching with the sound, stopping when a new
-// picture comes or the form closes, and the frames it draws.
+// picture comes or the form closes, and the frames it draws, also as the
+// screen shows them after the moves of the ticks.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -237,4 +240,22 @@ TEST_F(BMScrollFixture, AFrameWithBorderAndAnEmptyPicture)
     EXPECT_EQ(QColor(frame.pixel(19, 34)), toQColor(clWindowFrame));
     EXPECT_EQ(QColor(frame.pixel(1, 1)), toQColor(clBtnFace));
     EXPECT_EQ(QColor(frame.pixel(10, 20)), toQColor(clBtnFace));
+}
+
+TEST_F(BMScrollFixture, TheScreenAfterTicksShowsTheMovedPictureWithTheNewStripBelow)
+{
+    // Each tick moves what is on the screen and paints only the strip that
+    // comes in: the window's own pixels, not a fresh paint, must show the
+    // picture from the offset on without a seam.
+    bm->setScrollStep(3);
+    form.show();
+    QApplication::processEvents();
+    ticks(4);
+    ASSERT_EQ(bm->Offset(), 12);
+    const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+    const QPoint at = bm->mapTo(&form, QPoint(0, 0));
+    for (int y = 0; y < pictureRows; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(pictureRowAt(screen, at.x() + 5, at.y() + y), (12 + y) % pictureRows);
+    }
 }

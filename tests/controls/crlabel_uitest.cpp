@@ -1,6 +1,7 @@
 // The running label on its own timer: the events of a run in their order,
 // starting, stopping at the middle and going on, reversing, the speed limits,
-// and the frames it draws.
+// the frames it draws, and a hidden label that runs without drawing.
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,4 +241,32 @@ TEST_F(RunLabelFixture, RaisedSwapsTheShades)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(boxOf(frame, toQColor(clBtnHighlight)).topLeft(), text.topLeft() - QPoint(1, 1));
     EXPECT_EQ(boxOf(frame, toQColor(clBtnShadow)).bottomRight(), text.bottomRight() + QPoint(1, 1));
+}
+
+TEST_F(RunLabelFixture, AHiddenLabelRunsItsStepsAndEventsButPaintsNothing)
+{
+    // A window chains its labels by their events, hidden ones too; only the
+    // drawing waits until the label is shown.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QApplication::processEvents();
+    label->hide();
+    label->installEventFilter(&counter);
+    label->Start(0);
+    ticks(4);
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 0", "step 1", "step 2", "step 3", "step 4", "end 4"}));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    label->show();
+    label->Start(0);
+    ticks(2);
+    EXPECT_EQ(counter.paints, 2) << "each step draws its frame at once";
+    EXPECT_EQ(label->CurrentStep(), 2);
 }

@@ -369,3 +369,13 @@ TEST(FSpinEditKeys, ReturnWithoutDefaultButtonIsARefusedCharacter)
     EXPECT_EQ(beeps.beeps(), std::vector<unsigned>{MB_OK});
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
 }
+
+TEST_F(FSpinEditFixture, EnteringSelectsTheWholeText)
+{
+    edit->setValue(12.5);
+    leave();
+    EXPECT_EQ(edit->selectedText(), QString());
+    // also a focus move by the program, where a plain line edit selects nothing
+    edit->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12,50"));
+}
