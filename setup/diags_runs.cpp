@@ -73,7 +73,13 @@ bool CheckFileOverwrite(const std::string &TargetDir, const std::string &DestNam
     return false;
 }
 
-void TFDiags::addLine(const QString &line) { MemoProgress->appendPlainText(line); }
+void TFDiags::addLine(const QString &line)
+{
+    MemoProgress->appendPlainText(line);
+    // The run keeps the event loop waiting until it is done: each line is
+    // drawn as it comes, so the memo shows how far the run has got.
+    MemoProgress->viewport()->repaint();
+}
 
 std::string TFDiags::targetDirOf(int file, const std::string &installDir) const
 {

@@ -199,6 +199,26 @@ TEST_F(Wizard, InstallsFilesDatesPermissionsAndTheMenuGroup)
     EXPECT_TRUE(std::filesystem::exists(config() + "/menus/applications-merged/lumo-quorbis.menu"));
 }
 
+TEST_F(Wizard, TheMemoDrawsEachLineAsTheRunWritesIt)
+{
+    // The run holds the event loop until it ends; the memo still shows its
+    // progress line by line, not all lines at the end.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    auto w = openWizard();
+    toInstallPage(*w);
+    QApplication::processEvents();
+    w->MemoProgress->viewport()->installEventFilter(&counter);
+    QTest::mouseClick(w->ButtonInstall, Qt::LeftButton);
+    EXPECT_GE(counter.paints, static_cast<int>(successLines(allCopied()).size()));
+}
+
 TEST_F(Wizard, LibrariesInTheProgramDirectoryPutTheProgramIconsThereAndNameThemByPath)
 {
     auto w = openWizard();
