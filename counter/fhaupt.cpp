@@ -290,14 +290,23 @@ TFMain::TFMain(QWidget *parent) : TForm3D(parent)
     MZaehlerstarten->OnClick = [this](QObject *Sender) { ButtonStartClick(Sender); };
     Timer1->setOnTimer([this] { Timer1Timer(Timer1); });
     TimerTOnline->setOnTimer([this] { TimerTOnlineTimer(TimerTOnline); });
+    tarifwahlVerbinden();
+    menuesVerbinden();
 
     DoCreate();
 }
 
 TFMain::~TFMain()
 {
+    rechnerSchliessen();
     DoDestroy();
     setExceptionHandler({});
+    TApplication &app = application();
+    if (app.MainForm() == this) {
+        app.OnMinimize = nullptr;
+        app.OnRestore = nullptr;
+        app.setMainForm(nullptr);
+    }
     if (FMain == this)
         FMain = nullptr;
 }
@@ -344,6 +353,7 @@ void TFMain::FormCreate(QObject *)
         else
             showStandardErrorBox(e);
     });
+    anwendungsEreignisseSetzen();
     if (Date() <= GewinnspielEnde) {
         MGewinnspielStrich->setVisible(true);
         MGewinnspiel->setVisible(true);
@@ -555,7 +565,10 @@ void TFMain::einstellungenLesen(Lesung &lies)
                 IniReadItemInteger("Optionen", "Online Zuschläge", i, zuschlagStandard[i]));
         });
     }
-    lies([] { TOnlineNutzung = itemBool("Online Zuschläge", 6, false); });
+    lies([this] {
+        TOnlineNutzung = itemBool("Online Zuschläge", 6, false);
+        MTOnline2->setVisible(TOnlineNutzung);
+    });
     lies([this] { CBOnlineZuschlag->setChecked(itemBool("Online Zuschläge", 7, false)); });
     for (int i = 0; i < 4; ++i)
         lies([i] { GleitSchritte[i] = mindestensEins(IniReadItemInteger("Optionen", "Sliding", i, 3)); });
@@ -624,6 +637,7 @@ std::array<TPanel *, 4> TFMain::zaehlerAnzeigen() const
 
 void TFMain::FormShow(QObject *)
 {
+    systemMenuesAnlegen();
     applyFontColor(ButtonStart, StartknopfFarbeAus);
 
     if (QFile::exists(q(IniPfad)) && IniReadFloat("Systemwerte", "Version", 1.2L) < ProgrammVersion)
@@ -863,6 +877,8 @@ void TFMain::FormCloseQuery(QObject *, bool &CanClose)
 void TFMain::FormClose(QObject *)
 {
     EinstellungenSpeichern();
+    if (KostenFensterBeiProgrammEnde)
+        MGesamtkostenbetrachten1Click(this);
     QCoreApplication::quit();
 }
 

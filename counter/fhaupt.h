@@ -7,9 +7,11 @@
 //   fhaupt_zaehler.cpp  counting engine
 //   fhaupt_layout.cpp   panels, slides, menu bar, system menus
 //   fhaupt_menues.cpp   menus and openers
+//   fhaupt_tarifwahl.cpp tariff choice by radio groups, boxes and popup
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -28,6 +30,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSystemTrayIcon;
 class QWidget;
 
 namespace qb {
@@ -206,10 +209,20 @@ public:
     void AppOnMinimize(QObject *Sender);
     void AppOnRestore(QObject *Sender);
 
+    // --- system menus (fhaupt_layout.cpp) ----------------------------------
+    // A command of either system menu, as the message loop hands it on: it is
+    // queued, then goes through AppMessage and, unless handled there, to the
+    // window's own processing (restore, move, minimise, close). Ignored while
+    // a modal window is open.
+    void SystemBefehl(int Befehl);
+    // The tray icon that carries the application menu while the desktop
+    // offers a tray; nullptr otherwise.
+    QSystemTrayIcon *TrayIcon = nullptr;
+
     // --- log controls ----------------------------------------------------
     void ProtokollSymbolAktualisieren();
 
-    // --- tariff choice (fhaupt_menues.cpp) --------------------------------
+    // --- tariff choice (fhaupt_tarifwahl.cpp) -----------------------------
     void RGZoneNationalClick(QObject *Sender);
     void RGZoneEuroClick(QObject *Sender);
     void KBtxPlusClick(QObject *Sender);
@@ -499,6 +512,23 @@ private:
     static QImage logo();
     static QIcon pfeil(bool nachUnten);
 
+    // fhaupt_layout.cpp
+    void systemMenuesAnlegen();
+    void standardBefehl(int Befehl);
+    void anwendungsEreignisseSetzen();
+    void panelsAusrichten(int symbolHoehe);
+    void systemMenueZeigen(QMenu *menu, const QPoint &pos);
+    // fhaupt_tarifwahl.cpp
+    void tarifwahlVerbinden();
+    void familieWaehlen(int tab, TRadioGroup *gruppe, int eintrag);
+    void nationalWaehlen(int zone);
+    void meinTarifWaehlen(int n);
+    // fhaupt_menues.cpp
+    void menuesVerbinden();
+    void rechnerSchliessen();
+    void hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon = false);
+
+    QString m_fensterTitel; // the caption while the task button shows the title
     QWidget *m_client = nullptr;
     bool m_zentriert = true;    // position mode: centred on the screen
     bool m_meldetFehler = false; // the error report's boxes are open

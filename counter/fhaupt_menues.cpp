@@ -1,0 +1,291 @@
+// The window openers of the main window, the calculator open flags, the
+// fixed messages about Telekom services, the log menu commands and the two
+// program-end commands.
+#include <QMenu>
+#include <QPushButton>
+#include "calculators/calchost.h"
+#include "calculators/calcnati.h"
+#include "calllog/fkosten.h"
+#include "calllog/fnummer.h"
+#include "counter/fhaupt.h"
+#include "counter/logsettings.h"
+#include "platform/core/errors.h"
+#include "platform/ui/beep.h"
+#include "platform/ui/image.h"
+#include "platform/ui/menuitem.h"
+#include "platform/ui/slots.h"
+#include "platform/ui/speedbutton.h"
+#include "tariff/werkzeug_fenster.h"
+
+namespace qb {
+
+namespace {
+
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+std::size_t rechnerIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(RechnerOffen.size()))
+        throw ERangeError();
+    return static_cast<std::size_t>(index);
+}
+
+// What the calculator windows take from the main window.
+class Rechnerwirt final : public CalculatorHost {
+public:
+    QWidget *mainWindow() const override { return FMain; }
+    bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
+    std::uint16_t onlineStepSeconds() const override { return OnlineTaktSekunden; }
+    std::uint16_t onlineStepPfennig() const override { return OnlineTaktPfennig; }
+    bool calculatorOpen(int index) const override { return RechnerOffen[rechnerIndex(index)]; }
+    void setCalculatorOpen(int index, bool open) override { RechnerOffen[rechnerIndex(index)] = open; }
+    // SpeedCityTarifeClick opens the City comparison calculator, which comes
+    // with that window; until then the national calculator's button has
+    // nothing to open.
+    void openCityCalculator(QObject *) override {}
+};
+
+Rechnerwirt rechnerwirt;
+
+} // namespace
+
+void TFMain::menuesVerbinden()
+{
+    setCalculatorHost(&rechnerwirt);
+
+    auto bind = [this](TMenuItem *item, void (TFMain::*handler)(QObject *)) {
+        item->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };
+    };
+    auto bindSpeed = [this](TSpeedButton *b, void (TFMain::*handler)(QObject *)) {
+        b->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };
+    };
+
+    // Calculators.
+    bind(MNational, &TFMain::MNationalClick);
+    bindSpeed(SpeedNational, &TFMain::MNationalClick);
+
+    // Modal windows.
+    bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
+    bindSpeed(SpeedButtonKosten, &TFMain::MGesamtkostenbetrachten1Click);
+    bind(MVerbindugnsInfoVerwalten, &TFMain::MVerbindugnsInfoVerwaltenClick);
+
+    // Fixed messages.
+    connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
+                   [this] { ButtonInfo0137Click(ButtonInfo0137); });
+    bind(MInlandsauskunft, &TFMain::MInlandsauskunftClick);
+    bind(MKomfortauskunft2, &TFMain::MKomfortauskunft2Click);
+    bind(MAuslandsauskunft, &TFMain::MAuslandsauskunftClick);
+    bind(MAnmeldunghandvermittelterVerbindungen1,
+         &TFMain::MAnmeldunghandvermittelterVerbindungen1Click);
+    bind(MStoerungsannahme, &TFMain::MStoerungsannahmeClick);
+    bind(MTelegrammaufnahme, &TFMain::MTelegrammaufnahmeClick);
+    bind(MTelefonzellen, &TFMain::MTelefonzellenClick);
+    bind(MGebuehrenimpuls, &TFMain::MGebuehrenimpulsClick);
+    bind(MEinzelverbindungsuebersicht, &TFMain::MEinzelverbindungsuebersichtClick);
+    bind(M130, &TFMain::M130Click);
+    bind(MSeelsorge, &TFMain::MSeelsorgeClick);
+    bind(MNotruf, &TFMain::MNotrufClick);
+    bind(RechteMaustaste1, &TFMain::RechteMaustaste1Click);
+
+    // Log commands.
+    bind(MInfoKeine, &TFMain::MInfoKeineClick);
+    bind(MInfoBeiGespraechsende, &TFMain::MInfoBeiGespraechsendeClick);
+    bind(MInofZuGespraechsbeginn, &TFMain::MInofZuGespraechsbeginnClick);
+    bind(MProtokollsymbol, &TFMain::MProtokollsymbolClick);
+    bind(MPopUpProtokollsymbolverbergen1, &TFMain::MPopUpProtokollsymbolverbergen1Click);
+
+    // Program end.
+    bindSpeed(SpeedExit, &TFMain::SpeedExitClick);
+    bind(Beenden1, &TFMain::Beenden1Click);
+
+    // The panels and the menu bar.
+    for (TMenuItem *m : {MenueVerbergen, MenueleisteZeigen})
+        bind(m, &TFMain::MenueleisteZeigenClick);
+    for (TMenuItem *m : {MSymbolleiste, MSymbolleisteanzeigen, Symbolleisteentfernen1})
+        bind(m, &TFMain::MSymbolleisteClick);
+    for (TMenuItem *m : {MTarifbereichzeigen, MTarifbereichwhlen})
+        bind(m, &TFMain::ButtonBereicheClick);
+    for (QPushButton *b : {ButtonArrowDown, ButtonArrowUp})
+        connectGuarded(b, &QPushButton::clicked, this, [this, b] { ButtonBereicheClick(b); });
+    bind(PMErscheinungsbildOldstyle, &TFMain::PMErscheinungsbildOldstyleClick);
+
+    // The window takes the menu keys itself too, so they keep working while
+    // the menu bar is hidden.
+    for (QAction *a : findChildren<QAction *>())
+        if (!a->shortcut().isEmpty())
+            addAction(a);
+}
+
+// --- calculators ------------------------------------------------------------------------
+
+void TFMain::MNationalClick(QObject *)
+{
+    // One window at most: a second opening brings it to the front as the user left it.
+    OeffneRechnerNational();
+}
+
+void TFMain::rechnerSchliessen()
+{
+    // Open calculators are destroyed before the main window, so that they save.
+    if (RechnerOffen[0] && FRechnerNational) {
+        delete FRechnerNational;
+        RechnerOffen[0] = false;
+    }
+    if (calculatorHost() == &rechnerwirt)
+        setCalculatorHost(nullptr);
+}
+
+// --- modal windows -------------------------------------------------------------------------
+
+void TFMain::MGesamtkostenbetrachten1Click(QObject *)
+{
+    KostenAnzeigeZeigen();
+}
+
+void TFMain::MVerbindugnsInfoVerwaltenClick(QObject *)
+{
+    VerbindungsInfoZeigen(u("&Ok"));
+}
+
+// --- fixed messages ----------------------------------------------------------------------------
+
+void TFMain::hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon)
+{
+    FensterImVordergrund(this, false);
+    if (mitTon)
+        SignalTon(MSignaltoene->checked(), MB_ICONASTERISK, 1);
+    for (const char *text : texte)
+        meldung(u(text));
+    FensterImVordergrund(this, MImVordergrund->checked());
+}
+
+void TFMain::ButtonInfo0137Click(QObject *)
+{
+    hinweisZeigen({"Bereits die Herstellung der Verbindung kostet ZWEI Einheiten!\r"
+                   "Alle 20 Sek. wird eine weitere Einheit fällig."});
+}
+
+void TFMain::MInlandsauskunftClick(QObject *)
+{
+    hinweisZeigen({"Die Verbindung zur Standardauskunft (01188) wird mit 0,60 DM berechnet. \r"
+                   "Es werden maximal zwei Telefonnummern mitgeteilt."});
+}
+
+void TFMain::MKomfortauskunft2Click(QObject *)
+{
+    // The second box comes only after the first is confirmed.
+    hinweisZeigen({"Unter 01189 erhalten Sie beliebig viele Telefonnummern, Adressen und PLZ.\r"
+                   "Sie können auch Informationen zu Notdiensten von Ärzten und Apotheken,\r"
+                   "zu Wetter, Sport, Umwelt u.a.m. erhalten (auch per Fax, Brief oder eMail).\r"
+                   "Eine Minute kostet 1,92 DM.",
+                   "Nutzen Sie den speziellen Tarif des Zählers zur Kontrolle.\r"
+                   "Sie finden ihn unter \"Tarifbereiche-Andere-Komfortauskunft\" (rechte Maustaste)."});
+}
+
+void TFMain::MAuslandsauskunftClick(QObject *)
+{
+    hinweisZeigen({"Für den Anruf bei der Auslandsauskunft (00118)\rwerden 0,96 DM berechnet."});
+}
+
+void TFMain::MAnmeldunghandvermittelterVerbindungen1Click(QObject *)
+{
+    hinweisZeigen({"Die Anmeldung handvermittelter Verbindungen ist kostenlos."});
+}
+
+void TFMain::MStoerungsannahmeClick(QObject *)
+{
+    hinweisZeigen({"Anrufe bei der Störungsannahme (01171) sind kostenlos."});
+}
+
+void TFMain::MTelegrammaufnahmeClick(QObject *)
+{
+    hinweisZeigen({"Anrufe bei der Telegrammaufnahme sind kostenlos."});
+}
+
+void TFMain::MTelefonzellenClick(QObject *)
+{
+    hinweisZeigen({"An öffentlichen Fernsprechern gelten dieselben Zeiteinheiten wie an privaten Anschlüssen.\r"
+                   "Bei Verwendung von Münzen bzw. einer 12 DM Telefonkarte: 20 Pf pro Tarifeinheit.\r"
+                   "Bei Verwendung einer 50 DM Telefonkarte: 19 Pf pro Tarifeinheit."});
+}
+
+void TFMain::MGebuehrenimpulsClick(QObject *)
+{
+    hinweisZeigen({"Die Einrichtung des Zählimpulses kostet im Normalfall einmalig 19 DM.\r"
+                   "In den Folgemonaten werden 0,99 DM pro Monat berechnet."});
+}
+
+void TFMain::MEinzelverbindungsuebersichtClick(QObject *)
+{
+    hinweisZeigen({"Die Einrichtung der EVÜ kostet im Normalfall einmalig 19 DM.\r"
+                   "Es fallen keine weiteren Kosten an."});
+}
+
+void TFMain::M130Click(QObject *)
+{
+    hinweisZeigen({"Anrufe bei Telefonnummern, die mit \"0130\" beginnen,\rsind kostenlos."});
+}
+
+void TFMain::MSeelsorgeClick(QObject *)
+{
+    hinweisZeigen({"Für die Telefonnummern 11101 (evangelisch), 11102 (katholisch) und 11103 (Wohlfahrtspflege) wird eine Gebühreneinheit berechnet.\r"
+                   "Die Umstellung auf kostenfreie Anrufmöglichkeit ist geplant."});
+}
+
+void TFMain::MNotrufClick(QObject *)
+{
+    hinweisZeigen({"Anrufe bei Polizei (110) und Feuerwehr (112) sind kostenlos."});
+}
+
+void TFMain::RechteMaustaste1Click(QObject *)
+{
+    hinweisZeigen({"Zur Änderung von Eigenschaften bzw. zur schnellen\r"
+                   "Tarifbereichswahl erreichen Sie auf vielen Objekten\r"
+                   "mit der rechten Maustaste ein Kontextmenü."}, true);
+}
+
+// --- log commands ------------------------------------------------------------------------------
+
+void TFMain::MInfoKeineClick(QObject *)
+{
+    MInfoKeine->setChecked(true);
+    MInfoBeiGespraechsende->setChecked(false);
+    MInofZuGespraechsbeginn->setChecked(false);
+    InfoModus = 0;
+}
+
+void TFMain::MInfoBeiGespraechsendeClick(QObject *)
+{
+    MInfoKeine->setChecked(false);
+    MInfoBeiGespraechsende->setChecked(true);
+    MInofZuGespraechsbeginn->setChecked(false);
+    InfoModus = 1;
+}
+
+void TFMain::MInofZuGespraechsbeginnClick(QObject *)
+{
+    MInfoKeine->setChecked(false);
+    MInfoBeiGespraechsende->setChecked(false);
+    MInofZuGespraechsbeginn->setChecked(true);
+    InfoModus = 2;
+}
+
+void TFMain::MProtokollsymbolClick(QObject *)
+{
+    MProtokollsymbol->setChecked(!MProtokollsymbol->checked());
+    ProtokollSymbolAktualisieren();
+}
+
+void TFMain::MPopUpProtokollsymbolverbergen1Click(QObject *)
+{
+    MProtokollsymbol->setChecked(false);
+    ProtokollSymbolAktualisieren();
+}
+
+// --- program end ---------------------------------------------------------------------------------
+
+void TFMain::SpeedExitClick(QObject *) { close(); }
+
+void TFMain::Beenden1Click(QObject *) { close(); }
+
+} // namespace qb
