@@ -233,20 +233,21 @@ void TFMain::buildControls()
         const char *hint;
     };
     const Knopf knoepfe[] = {
-        {&SpeedNational, "SpeedNational", nullptr},
-        {&SpeedMobil, "SpeedMobil", nullptr},
-        {&Speed0137, "Speed0137", nullptr},
-        {&Speed0180, "Speed0180", nullptr},
-        {&Speed0190, "Speed0190", nullptr},
-        {&SpeedTOnline, "SpeedTOnline", nullptr},
-        {&SpeedEuropa, "SpeedEuropa", nullptr},
-        {&SpeedWelt, "SpeedWelt", nullptr},
-        {&SpeedMeinTarif, "SpeedMeinTarif", nullptr},
-        {&SpeedCityTarife, "SpeedCityTarife", nullptr},
-        {&SpeedButtonKosten, "SpeedButtonKosten", nullptr},
-        {&SpeedProtokoll, "SpeedProtokoll", nullptr},
-        {&SpeedButtonOptionen, "SpeedButtonOptionen", nullptr},
-        {&SpeedInfo, "SpeedInfo", nullptr},
+        // Each button's hint names what its menu item opens.
+        {&SpeedNational, "SpeedNational", "Rechner Deutschland|"},
+        {&SpeedMobil, "SpeedMobil", "Rechner Mobilfunk|"},
+        {&Speed0137, "Speed0137", "Rechner 0137 u. 0138|"},
+        {&Speed0180, "Speed0180", "Rechner 0180x|"},
+        {&Speed0190, "Speed0190", "Rechner 0190x|"},
+        {&SpeedTOnline, "SpeedTOnline", "Rechner T-Online|"},
+        {&SpeedEuropa, "SpeedEuropa", "Rechner Europa|"},
+        {&SpeedWelt, "SpeedWelt", "Rechner Welt|"},
+        {&SpeedMeinTarif, "SpeedMeinTarif", "Rechner Persönliche Tarife|"},
+        {&SpeedCityTarife, "SpeedCityTarife", "Rechner CityPlus + CityWeekend|"},
+        {&SpeedButtonKosten, "SpeedButtonKosten", "Kostenübersicht betrachten|"},
+        {&SpeedProtokoll, "SpeedProtokoll", "Protokoll betrachten|"},
+        {&SpeedButtonOptionen, "SpeedButtonOptionen", "Optionen|"},
+        {&SpeedInfo, "SpeedInfo", "Informationen|"},
         {&SpeedExit, "SpeedExit", "Programmende|"},
     };
     int x = 4;
