@@ -523,6 +523,7 @@ private:
     void familieWaehlen(int tab, TRadioGroup *gruppe, int eintrag);
     void nationalWaehlen(int zone);
     void meinTarifWaehlen(int n);
+    bool tOnlineVerweigern();
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void rechnerSchliessen();

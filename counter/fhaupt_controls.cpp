@@ -353,7 +353,8 @@ void TFMain::buildControls()
     PPCityWeekend->setCaption(u("CityWeekend"));
     applyFont(PPCityWeekend, TFont(u("MS Sans Serif"), 8, TFontStyles{true}, 0x000080));
     PPCityWeekend->hide();
-    PAbdeckungCityWeekend = panel(seite[0], "PAbdeckungCityWeekend", 108, 6, 164, 28);
+    // The cover lies on the CityWeekend panel: CityWeekend not in use hides both.
+    PAbdeckungCityWeekend = panel(PPCityWeekend, "PAbdeckungCityWeekend", 0, 0, 164, 28);
     PAbdeckungCityWeekend->setBevelOuter(TPanelBevel::bvLowered);
     PAbdeckungCityWeekend->setCaption(u("CityWeekend"));
     applyFont(PAbdeckungCityWeekend, TFont(u("MS Sans Serif"), 8, TFontStyles{true}, 0x5F5F5F));

@@ -75,9 +75,24 @@ void TFMain::tarifwahlVerbinden()
 
 // --- radio groups and boxes of the tariff pages -------------------------------------
 
+// A running call never becomes a T-Online call: the tab rule refuses the tab
+// during a call, and a choice that would take the family from the T-Online
+// tab kept by a personal tariff or the directory enquiry is refused alike
+// (the tab rule's message; the lookup runs). True when refused.
+bool TFMain::tOnlineVerweigern()
+{
+    if (!zaehltGerade() || Tarifart == 5 || TabSet->tabIndex() != 5)
+        return false;
+    bool erlaubt = true;
+    TabSetChange(TabSet, 5, erlaubt);
+    return true;
+}
+
 void TFMain::RGZoneNationalClick(QObject *)
 {
-    Tarifart = RangeCast<std::uint8_t>(TabSet->tabIndex());
+    // From the T-Online tab a running call keeps its family (see above).
+    if (!(zaehltGerade() && Tarifart != 5 && TabSet->tabIndex() == 5))
+        Tarifart = RangeCast<std::uint8_t>(TabSet->tabIndex());
     // Whichever group was clicked, the national group decides.
     if (RGZoneNational->itemIndex() != 0) {
         // CityWeekend stays switched on but is not active outside City.
@@ -131,6 +146,8 @@ void TFMain::PopupMenuTarifWahlPopup(QObject *)
 
 void TFMain::familieWaehlen(int tab, TRadioGroup *gruppe, int eintrag)
 {
+    if (tab == 5 && tOnlineVerweigern())
+        return;
     TabSet->setTabIndex(tab);
     // A refused tab (T-Online during a call) changes nothing: the family and
     // the zones stay as they were, also for a running personal-tariff or
@@ -178,6 +195,8 @@ void TFMain::MFernClick(QObject *)
 
 void TFMain::PopUpCityPlusClick(QObject *)
 {
+    if (tOnlineVerweigern())
+        return;
     RGZoneNational->setItemIndex(0);
     Tarifart = RangeCast<std::uint8_t>(TabSet->tabIndex());
     // The click rules run once more even when the box was checked already.

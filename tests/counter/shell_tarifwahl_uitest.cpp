@@ -220,6 +220,41 @@ TEST_F(Tarifwahl, TOnlineFromThePopupDuringACallChangesNothing)
     }
 }
 
+TEST_F(Tarifwahl, ACallOfAPersonalTariffKeptOnTheTOnlineTabNeverBecomesTOnline)
+{
+    // The tab stays where it was when a personal tariff is chosen: here on
+    // T-Online, so that no tab change would refuse the family.
+    TFMain &w = open();
+    w.TabSet->setTabIndex(5);
+    klick(w.UMeinTarif1);
+    ASSERT_EQ(w.TabSet->tabIndex(), 5);
+    w.ButtonStart->click();
+    ASSERT_TRUE(w.zaehltGerade());
+    const std::string nachricht = "Sie können nicht zu T-Online wechseln,\rsolange der Zähler läuft!";
+
+    for (TMenuItem *item : {w.MTOnline2, w.PopUpCityPlus}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        dialogs.clear();
+        klick(item);
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text.toStdString(), nachricht);
+        EXPECT_EQ(Tarifart, 8);
+        EXPECT_EQ(MeinTarifNr, 1);
+        EXPECT_FALSE(w.CBCityPlus->checked());
+    }
+    // The T-Online page's CityPlus box selects City in the national group,
+    // whose rule leaves the family as it is too.
+    w.RGZoneNational->setItemIndex(2);
+    EXPECT_EQ(Tarifart, 8);
+
+    w.ButtonStart->click();
+    // Stopped, the same choice takes T-Online.
+    dialogs.clear();
+    klick(w.MTOnline2);
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_EQ(Tarifart, 5);
+}
+
 TEST_F(Tarifwahl, APersonalTariffHasNoTabAndTheNextFamilyBringsTheTabBack)
 {
     TFMain &w = open();
