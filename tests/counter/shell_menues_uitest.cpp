@@ -4,12 +4,14 @@
 // openers, and the two program-end commands.
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counterfixture.h"
+#include "platform/core/format.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/image.h"
 #include "platform/ui/menuitem.h"
@@ -358,6 +360,27 @@ TEST_F(Menues, BothEndCommandsCloseTheWindowAndSave)
         EXPECT_NE(iniText().find("[Tarifbereich]"), std::string::npos);
         window.reset();
     }
+}
+
+TEST_F(Menues, ACallCountedByKeysIsInTheTotalsAfterTheEnd)
+{
+    // As a user: Strg+S, three seconds, Strg+S, "&Beenden".
+    TFMain &w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(w.zaehltGerade());
+    scheduler.advance(3000);
+    EXPECT_EQ(w.PVerbindungsDauer->caption().toStdString(), "00:00:04"); // one second ahead
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.zaehltGerade());
+    w.Beenden1->trigger();
+    EXPECT_TRUE(w.isHidden());
+
+    EXPECT_EQ(IniReadItemFloat("Protokoll", "Kosten", 0, 0), EncodeDate(1997, 9, 10));
+    EXPECT_EQ(FormatFloat("0.00", IniReadItemFloat("Protokoll", "Kosten", 1, 0)), "0,12");
+    EXPECT_EQ(FormatFloat("0.00", IniReadItemFloat("Protokoll", "Kosten", 4, 0)), "0,12");
+    EXPECT_EQ(IniReadItemInteger("Protokoll", "Kosten", 5, 0), 1);
 }
 
 TEST_F(Menues, TheCostOverviewComesAtTheEndWhenSoConfigured)
