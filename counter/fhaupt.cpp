@@ -292,6 +292,7 @@ TFMain::TFMain(QWidget *parent) : TForm3D(parent)
     TimerTOnline->setOnTimer([this] { TimerTOnlineTimer(TimerTOnline); });
     tarifwahlVerbinden();
     menuesVerbinden();
+    befehleOhneFensterSperren();
 
     DoCreate();
 }

@@ -526,6 +526,7 @@ private:
     bool tOnlineVerweigern();
     // fhaupt_menues.cpp
     void menuesVerbinden();
+    void befehleOhneFensterSperren();
     void rechnerSchliessen();
     void hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon = false);
 

@@ -116,6 +116,18 @@ void TFMain::menuesVerbinden()
             addAction(a);
 }
 
+// Menu items and tool buttons whose windows this version of the program does
+// not have yet are greyed out, so that none of them takes a click and does nothing.
+void TFMain::befehleOhneFensterSperren()
+{
+    for (TMenuItem *m : findChildren<TMenuItem *>())
+        if (!m->isSeparator() && !m->menu() && !m->OnClick)
+            m->setEnabled(false);
+    for (TSpeedButton *b : findChildren<TSpeedButton *>())
+        if (!b->OnClick)
+            b->setEnabled(false);
+}
+
 // --- calculators ------------------------------------------------------------------------
 
 void TFMain::MNationalClick(QObject *)
