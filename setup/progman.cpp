@@ -313,8 +313,6 @@ bool ProgramManagerStandIn::createGroup(const std::vector<std::string> &args)
     const MenuGroupFiles f = GroupFiles(m_group);
     const std::string directory = "[Desktop Entry]\nType=Directory\nName=" + entryValue(m_group) + "\nIcon=" + id + "\n";
     const std::string menu =
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
         "<Menu>\n"
         "  <Name>Applications</Name>\n"
         "  <Menu>\n"
