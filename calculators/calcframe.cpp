@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "calculators/calchost.h"
+#include "tariff/logo.h"
 #include "controls/timeedit.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
@@ -70,26 +71,6 @@ TFont navy(TFontStyles style = {}, int pixelHeight = 11)
     TFont f(QStringLiteral("MS Sans Serif"), 8, style, clNavy);
     f.setPixelHeight(pixelHeight);
     return f;
-}
-
-// The brand's picture (39 x 21): the ring and the L of the program's logo.
-QPixmap brandPicture()
-{
-    QImage img(39, 21, QImage::Format_RGB32);
-    img.fill(QColor(0, 128, 128)); // transparent: the bottom-left pixel's colour
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    p.drawEllipse(1, 1, 19, 19);
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(6, 6, 9, 9);
-    p.setBrush(QColor(0, 0, 128));
-    p.drawEllipse(9, 9, 3, 3);
-    p.fillRect(24, 3, 3, 15, QColor(128, 0, 0));
-    p.fillRect(24, 15, 12, 3, QColor(128, 0, 0));
-    p.end();
-    return transparentGlyph(img);
 }
 
 // The OK button's glyph: a green tick.
@@ -191,7 +172,7 @@ CalculatorFrame::CalculatorFrame(std::string name, QString caption, int openFlag
 
     ILumo = named(new TImage(this), "ILumo");
     ILumo->setGeometry(4, 230, 39, 21);
-    ILumo->setPicture(brandPicture());
+    ILumo->setPicture(transparentGlyph(markenLogo(39, 21)));
 
     KHints = named(new TCheckBox(this), "KHints");
     KHints->setGeometry(50, 233, 27, 16);

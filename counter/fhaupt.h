@@ -509,7 +509,6 @@ private:
     void zentrieren();
     void abrechnungsHinweis();
     void aufloesungsHinweis();
-    static QImage logo();
     static QIcon pfeil(bool nachUnten);
 
     // fhaupt_layout.cpp

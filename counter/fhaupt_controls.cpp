@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include "counter/fhaupt.h"
+#include "tariff/logo.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/gauge.h"
 #include "platform/ui/hints.h"
@@ -308,7 +309,7 @@ void TFMain::buildControls()
     ILumo = named(new TImage(PHaupt), "ILumo");
     ILumo->setGeometry(4, 110, 40, 28);
     ILumo->setCenter(true);
-    ILumo->setPicture(transparentGlyph(logo()));
+    ILumo->setPicture(transparentGlyph(markenLogo(36, 24)));
     ILumo->setHint(u("Doppelklick zeigt den\rBegrüßungsschirm|"));
     PEinheiten = anzeige(PHaupt, "PEinheiten", 47, 110, 166, 28);
     PSummeDM = anzeige(PHaupt, "PSummeDM", 217, 110, 209, 28);
@@ -691,25 +692,6 @@ void TFMain::buildMenus()
         connect(w, &QWidget::customContextMenuRequested, this,
                 [m, on](const QPoint &pos) { m->popup(on->mapToGlobal(pos)); });
     }
-}
-
-// The maker's logo beside the units display.
-QImage TFMain::logo()
-{
-    QImage img(36, 24, QImage::Format_RGB32);
-    img.fill(QColor(0, 128, 128));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    p.drawEllipse(2, 2, 20, 20);
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(7, 7, 10, 10);
-    p.setBrush(QColor(0, 0, 128));
-    p.drawEllipse(10, 10, 4, 4);
-    p.fillRect(24, 4, 3, 16, QColor(128, 0, 0));
-    p.fillRect(24, 17, 10, 3, QColor(128, 0, 0));
-    return img;
 }
 
 // The arrow of the two tariff-panel buttons: down shows the panel, up hides it.

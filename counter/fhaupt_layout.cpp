@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include "counter/fhaupt.h"
+#include "tariff/logo.h"
 #include "platform/core/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
@@ -314,7 +315,7 @@ void TFMain::systemMenuesAnlegen()
     // desktop has a tray, else the window's own context menu (the window menu
     // then opens by its key alone).
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        TrayIcon = new QSystemTrayIcon(QIcon(transparentGlyph(logo())), this);
+        TrayIcon = new QSystemTrayIcon(QIcon(transparentGlyph(markenLogo(36, 24))), this);
         TrayIcon->setObjectName(u("TrayIcon"));
         TrayIcon->setContextMenu(AppSystemMenue);
         TrayIcon->setToolTip(application().Title());
