@@ -291,6 +291,7 @@ TFMain::TFMain(QWidget *parent) : TForm3D(parent)
     Timer1->setOnTimer([this] { Timer1Timer(Timer1); });
     TimerTOnline->setOnTimer([this] { TimerTOnlineTimer(TimerTOnline); });
     tarifwahlVerbinden();
+    anzeigeVerbinden();
     menuesVerbinden();
     befehleOhneFensterSperren();
 

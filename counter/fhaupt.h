@@ -8,6 +8,7 @@
 //   fhaupt_layout.cpp   panels, slides, menu bar, system menus
 //   fhaupt_menues.cpp   menus and openers
 //   fhaupt_tarifwahl.cpp tariff choice by radio groups, boxes and popup
+//   fhaupt_anzeige.cpp  fonts, colours, switches, lamps of the display
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -22,6 +23,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "tariff/farben.h" // BalkenFarbe, WarnLEDAnzeigen and the warning settings
 
 
@@ -297,6 +299,7 @@ public:
     void PRestzeitDblClick(QObject *Sender);
     void TimerLEDTimer(QObject *Sender);
     void TimerWarnLEDTimer(QObject *Sender);
+    void FormKeyUp(QObject *Sender, int &Key, TShiftState Shift);
 
     // --- window openers and log menu commands ------------------------------
     void MNationalClick(QObject *Sender);
@@ -523,6 +526,8 @@ private:
     void nationalWaehlen(int zone);
     void meinTarifWaehlen(int n);
     bool tOnlineVerweigern();
+    // fhaupt_anzeige.cpp
+    void anzeigeVerbinden();
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void befehleOhneFensterSperren();
