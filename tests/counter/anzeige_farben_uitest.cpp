@@ -71,6 +71,8 @@ const FarbBefehl farbBefehle[] = {
     {"Datum", &TFMain::PMDatumHintergrundfarbe, [](TFMain &w) { return w.PDatumZeit->color(); }},
 };
 
+void PrintTo(const FarbBefehl &b, std::ostream *os) { *os << b.name; }
+
 class AnzeigeFarbe : public AnzeigePicker, public ::testing::WithParamInterface<FarbBefehl> {};
 
 TEST_P(AnzeigeFarbe, PickedColourIsKeptAndSavedCancelChangesNothing)
@@ -112,6 +114,8 @@ const SchriftBefehl schriftBefehle[] = {
     {"DatumSonntags", &TFMain::MSchriftDatumSonntags, [](TFMain &w) { return w.DatumSchriftSonntag; }},
     {"Uhrzeit", &TFMain::MSchriftUhrzeit, [](TFMain &w) { return fontOf(w.LTime); }},
 };
+
+void PrintTo(const SchriftBefehl &b, std::ostream *os) { *os << b.name; }
 
 class AnzeigeSchrift : public AnzeigePicker, public ::testing::WithParamInterface<SchriftBefehl> {};
 
@@ -218,6 +222,18 @@ TEST_F(AnzeigePicker, StartButtonColoursShowOnlyInTheirState)
     EXPECT_EQ(fontColorOf(w.ButtonStart), 0x00AA00);
     QTest::mouseClick(w.ButtonStart, Qt::LeftButton);
     EXPECT_EQ(fontColorOf(w.ButtonStart), 0xAA0000);
+}
+
+TEST_F(AnzeigePicker, BarColourPickedWhileStoppedWaitsForTheNextGaugeUpdate)
+{
+    TFMain &w = open();
+    const TColor vorher = w.Gauge1->foreColor();
+    farbe = vorher == 0x00BB00 ? 0x00CC00 : 0x00BB00;
+    for (TMenuItem *m : {w.bis20, w.bis40, w.bis60, w.bis80, w.bis100})
+        m->trigger();
+    EXPECT_EQ(w.Gauge1->foreColor(), vorher);
+    for (TColor c : BalkenFarbe)
+        EXPECT_EQ(c, *farbe);
 }
 
 TEST_F(AnzeigePicker, DateBackgroundIsKeptForTheSave)

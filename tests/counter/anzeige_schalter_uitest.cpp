@@ -36,6 +36,8 @@ struct Schalter {
     std::function<bool(TFMain &)> wirkung; // the effect, true in the new state
 };
 
+void PrintTo(const Schalter &s, std::ostream *os) { *os << s.name; }
+
 class AnzeigeSchalter : public CounterWindowTest, public ::testing::WithParamInterface<Schalter> {};
 
 TEST_P(AnzeigeSchalter, ClickInvertsTheMarkTakesEffectAndIsSaved)
