@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include "counter/fhaupt.h"
+#include "platform/ui/application.h"
 #include "platform/ui/gauge.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/keys.h"
@@ -40,7 +41,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() == QEvent::MouseButtonDblClick) {
-            handler_(watched);
+            // An error goes to the application's handler, as from any control.
+            guarded([this, watched] { handler_(watched); });
             return true;
         }
         return false;
