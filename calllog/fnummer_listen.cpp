@@ -1,4 +1,5 @@
 #include "calllog/fnummer_listen.h"
+#include "calllog/fprotkol.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -44,25 +45,7 @@ bool ListeSchreiben(const std::string &Pfad, const std::vector<std::string> &Ein
     std::string bytes;
     for (const std::string &e : Eintraege)
         bytes += utf8ToCp1252(e) + "\r\n";
-    errno = 0;
-    std::FILE *f = std::fopen(Pfad.c_str(), "wbe");
-    if (!f) {
-        if (Grund)
-            *Grund = std::strerror(errno);
-        return false;
-    }
-    errno = 0;
-    int err = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
-        err = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && err == 0)
-        err = errno ? errno : EIO;
-    if (err != 0) {
-        if (Grund)
-            *Grund = std::strerror(err);
-        return false;
-    }
-    return true;
+    return DateiSchreiben(Pfad, bytes, Grund);
 }
 
 namespace {

@@ -131,7 +131,7 @@ bool ProtokollKopfSchreiben(std::FILE *Datei)
     return std::fwrite(zeile.data(), 1, zeile.size(), Datei) == zeile.size();
 }
 
-bool ProtokollDateiErzeugen(const std::string &Pfad, std::string *Grund)
+bool DateiSchreiben(const std::string &Pfad, const std::string &Bytes, std::string *Grund)
 {
     errno = 0;
     std::FILE *f = std::fopen(Pfad.c_str(), "wbe");
@@ -142,7 +142,7 @@ bool ProtokollDateiErzeugen(const std::string &Pfad, std::string *Grund)
     }
     errno = 0;
     int err = 0;
-    if (!ProtokollKopfSchreiben(f) || std::fflush(f) != 0)
+    if (std::fwrite(Bytes.data(), 1, Bytes.size(), f) != Bytes.size() || std::fflush(f) != 0)
         err = errno ? errno : EIO;
     if (std::fclose(f) != 0 && err == 0)
         err = errno ? errno : EIO;
@@ -152,6 +152,11 @@ bool ProtokollDateiErzeugen(const std::string &Pfad, std::string *Grund)
         return false;
     }
     return true;
+}
+
+bool ProtokollDateiErzeugen(const std::string &Pfad, std::string *Grund)
+{
+    return DateiSchreiben(Pfad, ProtokollKopfZeile() + "\r\n", Grund);
 }
 
 bool ProtokollEintragSchreiben(const std::array<std::string, 12> &Werte, std::string *Grund)

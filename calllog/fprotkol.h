@@ -18,6 +18,10 @@ std::string ProtokollEintragZeile(const std::array<std::string, 12> &Werte);
 // Writes the header line to an open file; false when the write failed.
 bool ProtokollKopfSchreiben(std::FILE *Datei);
 
+// Creates the file, or empties it, and writes Bytes as they are. False with
+// the system's reason when that fails.
+bool DateiSchreiben(const std::string &Pfad, const std::string &Bytes, std::string *Grund = nullptr);
+
 // A log file named Name with DateiEndung stays inside the log folder
 // (DateinamenteilGueltig); otherwise false, Grund "Invalid filename".
 bool ProtokollNameGueltig(const std::string &Name, std::string *Grund = nullptr);
