@@ -1,8 +1,10 @@
 // The main window's creation and first show (every setting read item by item
-// from a full settings file) and its save (every setting written back).
+// from a full settings file), its save (every setting written back), and one
+// second of a counted call: the tick as Timer1 runs it.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
@@ -10,7 +12,10 @@
 #include "counter/logsettings.h"
 #include "platform/core/clock.h"
 #include "platform/ui/application.h"
+#include "platform/ui/checkbox.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/tabset.h"
 #include "platform/ui/timer.h"
 #include "tariff/farben.h"
 #include "tariff/iniutil.h"
@@ -41,6 +46,8 @@ public:
     ScopedFakeClock clock;
     FakeTimerScheduler scheduler;
     DialogRecorder dialogs;
+    // The settings file logs calls with the connection dialog: it answers at once.
+    ModalRecorder modals;
 };
 
 void BM_CreateAndShow(benchmark::State &state)
@@ -71,6 +78,36 @@ void BM_EinstellungenSpeichern(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_EinstellungenSpeichern)->Unit(benchmark::kMillisecond);
+
+// The argument chooses the family: 0 a national call, 5 T-Online (with its minutes).
+void BM_ZaehlTakt(benchmark::State &state)
+{
+    Surroundings s;
+    s.scheduler.followClock(&s.clock.clock);
+    resetFhaupt();
+    resetLogSettings();
+    resetFarben();
+    auto *w = new TFMain;
+    w->Show();
+    w->TabSet->setTabIndex(static_cast<int>(state.range(0)));
+    w->CBOnlineZuschlag->setChecked(state.range(0) == 0);
+    w->ButtonStart->click();
+    int sekunden = 0;
+    for (auto _ : state) {
+        s.scheduler.advance(1000);
+        // A new call every hour keeps the band within its 16-bit seconds.
+        if (++sekunden == 3600) {
+            state.PauseTiming();
+            w->ButtonStart->click();
+            w->ButtonStart->click();
+            sekunden = 0;
+            state.ResumeTiming();
+        }
+    }
+    w->ButtonStart->click();
+    delete w;
+}
+BENCHMARK(BM_ZaehlTakt)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
