@@ -42,73 +42,71 @@ namespace qb {
 
 // --- shared state --------------------------------------------------------------
 
-bool AutoStart = false;
-bool StartAlsSymbol = false;
-bool MenueSichtbar = true;
-std::int16_t TitelFormat = 0;
-TColor SchriftfarbeNormal = 0x000000;
-TColor StartknopfFarbeAus = 0x800000;
-TColor StartknopfFarbeEin = 0x0000FF;
-TColor DatumHintergrund = 0xE8FFFF;
-bool LEDAnzeigen = true;
-TColor LEDFarbeEin = 0x00FF00;
-TColor LEDFarbeAus = 0x004000;
-std::uint16_t LEDBlinkzeit = 500;
-TColor WarnLEDFarbeEin = 0x0000FF;
-TColor WarnLEDFarbeAus = 0x000040;
-std::uint16_t WarnLEDBlinkzeit = 250;
-std::array<std::uint16_t, 4> GleitSchritte = {3, 3, 3, 3};
-std::array<bool, 4> GleitAnimation = {true, true, true, true};
-std::uint16_t TOnlineZuschlagTag = 6;
-std::uint16_t TOnlineZuschlagRest = 2;
-std::uint16_t BtxPlusZuschlag = 7;
-std::uint16_t InternetZuschlag = 5;
-std::uint16_t OnlineTaktSekunden = 60;
-std::uint16_t OnlineTaktPfennig = 10;
-bool TOnlineNutzung = false;
-bool OnlineNutzung = false;
-std::int16_t CityPlusBudget = 400;
-std::int32_t AbrechnungsTag = 21;
-std::uint16_t TageVorAbrechnung = 3;
-bool AbrechnungsHinweis = false;
-bool HinweisAuchOhneBudget = false;
-bool AbzugNachfragen = false;
-std::array<Real48, 5> PersTarifTakt = {};
-std::array<QString, 5> PersTarifName = {QString(), QStringLiteral("Mein Tarif 1"),
-                                        QStringLiteral("Mein Tarif 2"),
-                                        QStringLiteral("Mein Tarif 3"),
-                                        QStringLiteral("Mein Tarif 4")};
-std::uint8_t Tarifart = 0;
-std::uint8_t MeinTarifNr = 0;
-bool ErsteNachricht = false;
+// Their start values are those of resetFhaupt, which runs at program start.
+bool AutoStart;
+bool StartAlsSymbol;
+bool MenueSichtbar;
+std::int16_t TitelFormat;
+TColor SchriftfarbeNormal;
+TColor StartknopfFarbeAus;
+TColor StartknopfFarbeEin;
+TColor DatumHintergrund;
+bool LEDAnzeigen;
+TColor LEDFarbeEin;
+TColor LEDFarbeAus;
+std::uint16_t LEDBlinkzeit;
+TColor WarnLEDFarbeEin;
+TColor WarnLEDFarbeAus;
+std::uint16_t WarnLEDBlinkzeit;
+std::array<std::uint16_t, 4> GleitSchritte;
+std::array<bool, 4> GleitAnimation;
+std::uint16_t TOnlineZuschlagTag;
+std::uint16_t TOnlineZuschlagRest;
+std::uint16_t BtxPlusZuschlag;
+std::uint16_t InternetZuschlag;
+std::uint16_t OnlineTaktSekunden;
+std::uint16_t OnlineTaktPfennig;
+bool TOnlineNutzung;
+bool OnlineNutzung;
+std::int16_t CityPlusBudget;
+std::int32_t AbrechnungsTag;
+std::uint16_t TageVorAbrechnung;
+bool AbrechnungsHinweis;
+bool HinweisAuchOhneBudget;
+bool AbzugNachfragen;
+std::array<Real48, 5> PersTarifTakt;
+std::array<QString, 5> PersTarifName;
+std::uint8_t Tarifart;
+std::uint8_t MeinTarifNr;
+bool ErsteNachricht;
 
-Real48 Einheitenlaenge = 0;
+Real48 Einheitenlaenge;
 QString Bereichsname;
 QString Tarifname;
-std::uint8_t TagesTypHeute = 0;
-Real48 TOnlineZuschlagBasis = 0;
-Real48 TOnlineZuschlagProMinute = 0;
-bool CityPlusAktiv = false;
-bool TarifSperre = false;
-std::uint16_t AktuelleStunde = 0;
+std::uint8_t TagesTypHeute;
+Real48 TOnlineZuschlagBasis;
+Real48 TOnlineZuschlagProMinute;
+bool CityPlusAktiv;
+bool TarifSperre;
+std::uint16_t AktuelleStunde;
 
-TDateTime Startzeit = 0;
-TDateTime Jetzt = 0;
-TDateTime Verbindungsdauer = 0;
-TDateTime TarifBeginn = 0;
-TDateTime ZeitImTarif = 0;
-std::int32_t SekundenImTarif = 0;
-std::int32_t Einheiten = 0;
-std::int32_t EinheitenVorher = 0;
-Real48 Einheitenpreis = 0;
-Real48 KostenVorher = 0;
-Real48 OnlineZuschlag = 0;
-Real48 TOnlineZuschlag = 0;
-Real48 Gesamtkosten = 0;
-bool TarifGewechselt = false;
+TDateTime Startzeit;
+TDateTime Jetzt;
+TDateTime Verbindungsdauer;
+TDateTime TarifBeginn;
+TDateTime ZeitImTarif;
+std::int32_t SekundenImTarif;
+std::int32_t Einheiten;
+std::int32_t EinheitenVorher;
+Real48 Einheitenpreis;
+Real48 KostenVorher;
+Real48 OnlineZuschlag;
+Real48 TOnlineZuschlag;
+Real48 Gesamtkosten;
+bool TarifGewechselt;
 const Real48 PreisJeEinheit = 0.12L;
 
-std::array<bool, 10> RechnerOffen = {};
+std::array<bool, 10> RechnerOffen;
 
 TFMain *FMain = nullptr;
 
@@ -168,6 +166,12 @@ void resetFhaupt()
     TarifGewechselt = false;
     RechnerOffen = {};
 }
+
+namespace {
+struct StartValues {
+    StartValues() { resetFhaupt(); }
+} startValues;
+} // namespace
 
 // --- helpers ---------------------------------------------------------------------
 
