@@ -23,14 +23,6 @@ namespace qb {
 namespace {
 constexpr int buttonWidth = 15;
 constexpr int borderHeight = 1; // one border line of the system (SM_CYBORDER)
-
-// The focus moves away from or back into the window as a whole: not a move
-// within the form, so no OnEnter or OnExit.
-bool windowActivation(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
-}
 } // namespace
 
 // ---- TFSpinEdit --------------------------------------------------------------
@@ -183,7 +175,7 @@ void TFSpinEdit::keyPressEvent(QKeyEvent *e)
 void TFSpinEdit::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    if (windowActivation(e->reason()))
+    if (isWindowActivation(e->reason()))
         return;
     if (!(QApplication::mouseButtons() & Qt::LeftButton))
         selectAll();
@@ -194,7 +186,7 @@ void TFSpinEdit::focusInEvent(QFocusEvent *e)
 void TFSpinEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (windowActivation(e->reason()))
+    if (isWindowActivation(e->reason()))
         return;
     if (OnExit)
         guarded([this] { OnExit(this); });

@@ -14,13 +14,6 @@ namespace qb {
 
 namespace {
 
-// The focus moving to or from another window, or a popup opening, is no
-// entering or leaving of the control as far as its window is concerned.
-bool windowActivation(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
-}
 
 bool isAmPmLetter(QChar c)
 {
@@ -263,7 +256,7 @@ void TTimeEdit::mouseReleaseEvent(QMouseEvent *e)
 void TTimeEdit::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    if (windowActivation(e->reason()))
+    if (isWindowActivation(e->reason()))
         return;
     if (OnEnter)
         guarded([this] { OnEnter(this); });
@@ -273,7 +266,7 @@ void TTimeEdit::focusInEvent(QFocusEvent *e)
 void TTimeEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (windowActivation(e->reason()))
+    if (isWindowActivation(e->reason()))
         return;
     guarded([this] { doExit(); });
 }

@@ -32,6 +32,15 @@ void setTag(QObject *o, int tag);
 inline bool visibleFlag(const QWidget *w) { return !w->isHidden(); }
 inline bool enabledFlag(const QWidget *w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
+// The focus moving to or from another window, or a popup or the menu bar
+// taking it, is no entering or leaving of a control as far as its form is
+// concerned: OnEnter and OnExit do not run for it.
+inline bool isWindowActivation(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason;
+}
+
 // The common members of the controls of this layer.
 template <class W>
 class Control : public W {

@@ -140,8 +140,7 @@ void TSpinEdit::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     // Another window taking the activation, or a menu opening, leaves the
     // focus where it is as far as the form is concerned.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason
-        || e->reason() == Qt::MenuBarFocusReason)
+    if (isWindowActivation(e->reason()))
         return;
     if (OnExit && !guarded([this] { OnExit(this); }))
         return;

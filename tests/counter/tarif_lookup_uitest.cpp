@@ -20,11 +20,6 @@ struct Fall {
     const char *laenge;
 };
 
-TDateTime am(int y, int mo, int d, int h, int mi)
-{
-    return EncodeDate(y, mo, d) + EncodeTime(h, mi, 0, 0);
-}
-
 void national(TFMain &w, int zone)
 {
     w.RGZoneNational->setItemIndex(zone);
