@@ -6,6 +6,24 @@
 
 namespace qb {
 
+void buttonBevel(QPainter &p, const QRect &in, bool pressed, bool deep)
+{
+    const QColor hi = toQColor(clBtnHighlight), sh = toQColor(clBtnShadow);
+    if (pressed) {
+        p.fillRect(QRect(in.left(), in.top(), in.width(), 1), sh);
+        p.fillRect(QRect(in.left(), in.top(), 1, in.height()), sh);
+        return;
+    }
+    p.fillRect(QRect(in.left(), in.top(), in.width() - 1, 1), hi);
+    p.fillRect(QRect(in.left(), in.top(), 1, in.height() - 1), hi);
+    p.fillRect(QRect(in.right(), in.top(), 1, in.height()), sh);
+    p.fillRect(QRect(in.left(), in.bottom(), in.width(), 1), sh);
+    if (deep) {
+        p.fillRect(QRect(in.right() - 1, in.top() + 1, 1, in.height() - 1), sh);
+        p.fillRect(QRect(in.left() + 1, in.bottom() - 1, in.width() - 1, 1), sh);
+    }
+}
+
 void frame3D(QPainter &p, QRect &r, const QColor &top, const QColor &bottom, int width)
 {
     for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {

@@ -18,6 +18,12 @@ enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 // pixels belong to the bottom colour); `r` shrinks by one per frame.
 void frame3D(QPainter &p, QRect &r, const QColor &top, const QColor &bottom, int width);
 
+// The bevel of a push or tool button inside its black frame (`in` is the
+// area within the frame): pressed, a shadow along the top and left edge;
+// raised, highlight top and left, shadow bottom and right, two pixels deep
+// when `deep`.
+void buttonBevel(QPainter &p, const QRect &in, bool pressed, bool deep);
+
 class TPanel : public ClickableControl<QWidget> {
     Q_OBJECT
 public:

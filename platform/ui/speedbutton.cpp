@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QPainter>
 #include "platform/ui/colors.h"
+#include "platform/ui/panel.h"
 
 namespace qb {
 
@@ -155,17 +156,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     p.fillRect(QRect(all.left(), all.top() + 1, 1, all.height() - 2), frame);
     p.fillRect(QRect(all.right(), all.top() + 1, 1, all.height() - 2), frame);
     const QRect in = all.adjusted(1, 1, -1, -1);
-    if (pressed) {
-        p.fillRect(QRect(in.left(), in.top(), in.width(), 1), sh);
-        p.fillRect(QRect(in.left(), in.top(), 1, in.height()), sh);
-    } else {
-        p.fillRect(QRect(in.left(), in.top(), in.width() - 1, 1), hi);
-        p.fillRect(QRect(in.left(), in.top(), 1, in.height() - 1), hi);
-        p.fillRect(QRect(in.right(), in.top(), 1, in.height()), sh);
-        p.fillRect(QRect(in.left(), in.bottom(), in.width(), 1), sh);
-        p.fillRect(QRect(in.right() - 1, in.top() + 1, 1, in.height() - 1), sh);
-        p.fillRect(QRect(in.left() + 1, in.bottom() - 1, in.width() - 1, 1), sh);
-    }
+    buttonBevel(p, in, pressed, true);
 
     // The glyph left of the caption, both centred together.
     QPixmap pm;

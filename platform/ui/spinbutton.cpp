@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include "platform/ui/colors.h"
+#include "platform/ui/panel.h"
 
 namespace qb {
 
@@ -30,20 +31,11 @@ protected:
         const QRect all = rect();
         const bool pressed = isDown();
         p.fillRect(all, toQColor(clBtnFace));
-        const QColor frame = toQColor(clWindowFrame), hi = toQColor(clBtnHighlight),
-                     sh = toQColor(clBtnShadow);
+        const QColor frame = toQColor(clWindowFrame);
         p.setPen(frame);
         p.drawRect(all.adjusted(0, 0, -1, -1));
         const QRect in = all.adjusted(1, 1, -1, -1);
-        if (pressed) {
-            p.fillRect(QRect(in.left(), in.top(), in.width(), 1), sh);
-            p.fillRect(QRect(in.left(), in.top(), 1, in.height()), sh);
-        } else {
-            p.fillRect(QRect(in.left(), in.top(), in.width() - 1, 1), hi);
-            p.fillRect(QRect(in.left(), in.top(), 1, in.height() - 1), hi);
-            p.fillRect(QRect(in.right(), in.top(), 1, in.height()), sh);
-            p.fillRect(QRect(in.left(), in.bottom(), in.width(), 1), sh);
-        }
+        buttonBevel(p, in, pressed, false);
         // A small solid triangle in the middle.
         const int s = pressed ? 1 : 0;
         const int cx = all.width() / 2 + s, cy = all.height() / 2 + s;
