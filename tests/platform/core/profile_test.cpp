@@ -379,7 +379,7 @@ TEST_F(ProfileTest, TemporaryFileLeftByAKilledWriteIsRemovedByTheNext)
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
 }
 
-TEST_F(ProfileTest, WriterKilledWhileItHoldsTheLockLeavesTheOldFileAndNoTemporaryForLong)
+TEST_F(ProfileTest, WriterKilledMidwayLeavesAWholeFileAndNoTemporaryAfterTheNextWrite)
 {
     writeBytes(file, "[A]\r\nalt=1\r\n");
     {
