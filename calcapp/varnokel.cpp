@@ -21,6 +21,7 @@ VarnokelWindow::VarnokelWindow(QWidget *parent) : TFRechnerNational(parent, NoCr
 
 VarnokelWindow::~VarnokelWindow()
 {
+    IniBatch batch; // the save on close is one write of the settings file
     DoDestroy();
 }
 

@@ -295,6 +295,7 @@ void CalculatorFrame::finishCreation()
 
 void CalculatorFrame::Speichere()
 {
+    IniBatch batch; // the whole save is one write of the settings file
     const std::string sec = section();
     IniWriteInteger(sec, "Tarifbereich", RangeCast<std::int16_t>(RGZone->itemIndex()));
     IniWriteInteger(sec, "Minuten", RangeCast<std::int16_t>(SpinEditMin->value()));

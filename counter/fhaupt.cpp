@@ -755,6 +755,7 @@ void TFMain::aufloesungsHinweis()
 
 void EinstellungenSpeichern()
 {
+    IniBatch batch; // the whole save is one write of the settings file
     TFMain *f = FMain;
     if (!f)
         return;

@@ -471,6 +471,7 @@ QString TFMain::RestzeitText(Real48 Sekunden)
 void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long double tOnline,
                            long double online, long double gesamt, std::int32_t einheiten)
 {
+    IniBatch batch; // the six items are one write of the settings file
     IniWriteItemFloat("Protokoll", "Kosten", 0, start);
     IniWriteItemFloat("Protokoll", "Kosten", 1, einheitenKosten);
     IniWriteItemFloat("Protokoll", "Kosten", 2, tOnline);
