@@ -12,7 +12,6 @@
 #include "platform/ui/stayontop.h"
 #include "platform/ui/timer.h"
 #include "tariff/logo.h"
-#include "tariff/werkzeug_fenster.h"
 
 namespace qb {
 
@@ -176,13 +175,7 @@ TFSplash::~TFSplash()
 // The layer's stay-on-top does nothing while the state stays: raising the
 // window (without activating it) covers again a topmost window that came in
 // front of it meanwhile.
-void TFSplash::obenHalten()
-{
-    if (isHidden())
-        return;
-    FensterImVordergrund(this, true);
-    raise();
-}
+void TFSplash::obenHalten() { raiseOnTop(this); }
 
 bool TFSplash::amZiel(TRunLabel *label)
 {
