@@ -68,6 +68,10 @@ void TFMain::menuesVerbinden()
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
     bindSpeed(SpeedButtonKosten, &TFMain::MGesamtkostenbetrachten1Click);
     bind(MVerbindugnsInfoVerwalten, &TFMain::MVerbindugnsInfoVerwaltenClick);
+    bind(MInfo, &TFMain::SpeedInfoClick);
+    bindSpeed(SpeedInfo, &TFMain::SpeedInfoClick);
+    bind(MGewinnspiel, &TFMain::MGewinnspielClick);
+    ILumo->OnDblClick = [this](QObject *Sender) { ILumoDblClick(Sender); };
 
     // Fixed messages.
     connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
