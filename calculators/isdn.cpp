@@ -47,7 +47,7 @@ TFISDN::TFISDN(QWidget *parent) : InfoWindow(parent, "FISDN", u("Informationen z
 
     int y = 90;
     for (const Gebuehr &g : gebuehren) {
-        const int hoehe = g.leistungen ? 52 : 24;
+        const int hoehe = g.leistungen ? 56 : 24;
         auto *rahmen = new TBevel(this);
         rahmen->setShape(TBevelShape::bsFrame);
         rahmen->setGeometry(8, y, 449, hoehe);
