@@ -73,6 +73,16 @@ void TFMain::menuesVerbinden()
     bind(MGewinnspiel, &TFMain::MGewinnspielClick);
     ILumo->OnDblClick = [this](QObject *Sender) { ILumoDblClick(Sender); };
 
+    // Information windows.
+    bind(MFunkrufNetze, &TFMain::MFunkrufNetzeClick);
+    bind(Anrufweiterschaltung1, &TFMain::Anrufweiterschaltung1Click);
+    bind(MISDN, &TFMain::MISDNClick);
+    bind(MDreierkonferenz, &TFMain::MDreierkonferenzClick);
+    bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
+    for (auto [b, handler] : {std::pair{ButtonInfoEuro, &TFMain::ButtonInfoEuroClick},
+                              std::pair{ButtonInfoWelt, &TFMain::ButtonInfoWeltClick}})
+        connectGuarded(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+
     // Fixed messages.
     connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
                    [this] { ButtonInfo0137Click(ButtonInfo0137); });
