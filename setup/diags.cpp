@@ -12,7 +12,7 @@
 #include "setup/filelist.h"
 #include "setup/fmain.h"
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -313,4 +313,4 @@ bool TFDiags::newFolderNameRefused()
     return true;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -14,7 +14,7 @@
 #include "setup/progman.h"
 #include "setup/xdg.h"
 
-namespace qb {
+namespace qb::setup {
 
 bool InstallError = false;
 
@@ -210,4 +210,4 @@ void TFDiags::ButtonOkClick()
     Close();
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -8,7 +8,7 @@
 
 #include "setup/lzcopy.h"
 
-namespace qb {
+namespace qb::setup {
 
 const std::array<SetupFile, FileCount> SetupFiles = {{
     {"QUORBIS.PN_", "lumo-quorbis.png", TargetKind::SystemDir},
@@ -112,4 +112,4 @@ bool RemoveInstallation(const std::string &dir, const std::string &selfName)
     return true;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 // Where a file of the list goes.
 enum class TargetKind {
@@ -66,4 +66,4 @@ bool RemoveInstallation(const std::string &dir, const std::string &selfName);
 // Dir with a final "/" unless it already ends in one ("" gives "/").
 std::string AddBackslash(const std::string &dir);
 
-} // namespace qb
+} // namespace qb::setup

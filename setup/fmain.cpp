@@ -13,7 +13,7 @@
 #include "setup/filelist.h"
 #include "setup/xdg.h"
 
-namespace qb {
+namespace qb::setup {
 
 const QString ProductName = QStringLiteral("Quorbis");
 const std::array<QString, 3> TitleLines = {
@@ -214,4 +214,4 @@ void ResetSetupState()
     FDiags = nullptr;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -186,4 +186,4 @@ std::int64_t ExpandedSize(const std::string &file)
     return length;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qb {
+namespace qb::setup {
 
 // Expands an LZ (SZDD) compressed file; a source that is not compressed is
 // copied as it is. The target takes the source's date and permissions.
@@ -28,4 +28,4 @@ bool FileExists(const std::string &path);
 // Modification time in seconds since 1970 and nanoseconds; false when missing.
 bool FileTime(const std::string &path, std::int64_t &seconds, long &nanoseconds);
 
-} // namespace qb
+} // namespace qb::setup

@@ -3,6 +3,7 @@
 #include "setupfixture.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {
