@@ -22,6 +22,9 @@ bool CopyFileRaw(const std::string &source, const std::string &dest);
 // header, or its own size when it is not compressed; -1 when it is missing.
 std::int64_t ExpandedSize(const std::string &file);
 
+// Whether the two paths name one file (by device and inode).
+bool SameFile(const std::string &a, const std::string &b);
+
 // An existing file (not a folder).
 bool FileExists(const std::string &path);
 

@@ -57,21 +57,22 @@ protected:
         qb::setup::ResetSetupState();
         qb::setup::setDiskFreeFunction({});
         for (int i = 0; i < qb::setup::FileCount; ++i) {
-            const qb::setup::SetupFile &f = qb::setup::SetupFiles[i];
-            const std::string bytes = std::string("Inhalt von ") + f.DestName + "\n" + sampleBytes(3000 + 100 * i, i);
-            contents[f.DestName] = bytes;
-            const std::string plain = dist + "/" + f.DestName;
+            const std::string destName = qb::setup::DestNames[i];
+            const std::string sourceName = qb::setup::SourceNames[i];
+            const std::string bytes = "Inhalt von " + destName + "\n" + sampleBytes(3000 + 100 * i, i);
+            contents[destName] = bytes;
+            const std::string plain = dist + "/" + destName;
             writeFile(plain, bytes);
-            ::chmod(plain.c_str(), std::string(f.DestName) == "QUORBAN" || std::string(f.DestName) == "VARNOKEL" ? 0755 : 0644);
+            ::chmod(plain.c_str(), destName == "QUORBAN" || destName == "VARNOKEL" ? 0755 : 0644);
             // the read-me goes in unpacked: a plain source is copied as it is
-            const std::string packed = std::string(f.DestName) == "QUORBAN.WRI" ? plain : mscompress(plain);
+            const std::string packed = destName == "QUORBAN.WRI" ? plain : mscompress(plain);
             ASSERT_FALSE(packed.empty());
             if (packed != plain) {
                 ::chmod(packed.c_str(), modeOf(plain));
                 std::filesystem::remove(plain);
             }
-            std::filesystem::rename(packed, dist + "/" + f.SourceName);
-            setDate(dist + "/" + f.SourceName, PackDate);
+            std::filesystem::rename(packed, dist + "/" + sourceName);
+            setDate(dist + "/" + sourceName, PackDate);
         }
         writeFile(dist + "/setup", "#!/bin/sh\n# das Installationsprogramm\n");
         ::chmod((dist + "/setup").c_str(), 0755);
