@@ -58,6 +58,8 @@ struct RemovalCase {
     bool removed; // the result: false when there is no record
     std::vector<std::string> left;
 };
+void PrintTo(const RemovalCase &c, std::ostream *os) { *os << c.name; }
+
 
 class RemoveInstallationTest : public ::testing::TestWithParam<RemovalCase> {};
 

@@ -471,6 +471,8 @@ struct FailedRun {
     bool folderIsAFile;   // the installation folder is a file
     std::vector<std::string> entries;
 };
+void PrintTo(const FailedRun &c, std::ostream *os) { *os << c.name; }
+
 
 class WizardFailedRun : public Wizard, public ::testing::WithParamInterface<FailedRun> {};
 
