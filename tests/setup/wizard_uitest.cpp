@@ -101,6 +101,19 @@ TEST_F(Wizard, ShowsItsTextsAndLaysOutTheWelcomeColumn)
     EXPECT_EQ(w->Label1->width(), w->Width() - w->Label1->x() - 10);
 }
 
+TEST_F(Wizard, ItsDialogFrameOffersTheSystemMenuAndNoSizing)
+{
+    auto w = openWizard();
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a dialog frame is not sized by the user";
+}
+
 TEST_F(Wizard, TheTextsNameTheFoldersAndProgramsOfThisSystem)
 {
     // The permanent choice is the user's icon folder; the programs to close
