@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "calculators/calcopen.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
@@ -132,17 +133,13 @@ void TFMain::befehleOhneFensterSperren()
 
 void TFMain::MNationalClick(QObject *)
 {
-    // One window at most: a second opening brings it to the front as the user left it.
-    OeffneRechnerNational();
+    openCalculator(FRechnerNational);
 }
 
 void TFMain::rechnerSchliessen()
 {
     // Open calculators are destroyed before the main window, so that they save.
-    if (RechnerOffen[0] && FRechnerNational) {
-        delete FRechnerNational;
-        RechnerOffen[0] = false;
-    }
+    destroyOpenCalculators();
     if (calculatorHost() == &rechnerwirt)
         setCalculatorHost(nullptr);
 }

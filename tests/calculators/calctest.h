@@ -2,6 +2,7 @@
 // Surroundings of a calculator window under test: a program folder with its
 // own settings file, a fixed clock, fresh unit state, and a host standing in
 // for QUORBAN's main window.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -77,6 +78,16 @@ protected:
 
     // Runs the pending releases of closed windows (their destruction saves).
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // How many windows of class W stand (closed ones count until released).
+    template <class W>
+    static int windowsOf()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<W *>(w) != nullptr;
+        return n;
+    }
 
     std::string iniPath() const { return folder + "QUORBAN.INI"; }
 
