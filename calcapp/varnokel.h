@@ -50,6 +50,7 @@ public:
     }
     void setCalculatorOpen(int, bool) override {}
     void openCityCalculator(QObject *) override {}
+    void openCityInformation(QObject *) override {}
 
 private:
     const VarnokelWindow *window_;

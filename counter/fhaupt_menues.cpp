@@ -44,6 +44,9 @@ public:
     // with that window; until then the national calculator's button has
     // nothing to open.
     void openCityCalculator(QObject *) override {}
+    // MCityPlusundCityWeekendClick shows the City information window, which
+    // the City comparison calculator asks for; it comes with that window.
+    void openCityInformation(QObject *) override {}
 };
 
 Rechnerwirt rechnerwirt;

@@ -38,6 +38,7 @@ public:
     bool calculatorOpen(int index) const override { return open.at(static_cast<size_t>(index)); }
     void setCalculatorOpen(int index, bool o) override { open.at(static_cast<size_t>(index)) = o; }
     void openCityCalculator(QObject *sender) override { citySenders.push_back(sender); }
+    void openCityInformation(QObject *sender) override { cityInformationSenders.push_back(sender); }
 
     QWidget *main = nullptr;
     bool imVordergrund = false;
@@ -45,6 +46,7 @@ public:
     std::uint16_t stepPfennig = 10;
     std::array<bool, 10> open{};
     std::vector<QObject *> citySenders;
+    std::vector<QObject *> cityInformationSenders;
 };
 
 inline TDateTime at(int y, int mo, int d, int h, int mi)
