@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "calculators/calcopen.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
@@ -43,6 +44,9 @@ public:
     // with that window; until then the national calculator's button has
     // nothing to open.
     void openCityCalculator(QObject *) override {}
+    // MCityPlusundCityWeekendClick shows the City information window, which
+    // the City comparison calculator asks for; it comes with that window.
+    void openCityInformation(QObject *) override {}
 };
 
 Rechnerwirt rechnerwirt;
@@ -146,17 +150,13 @@ void TFMain::befehleOhneFensterSperren()
 
 void TFMain::MNationalClick(QObject *)
 {
-    // One window at most: a second opening brings it to the front as the user left it.
-    OeffneRechnerNational();
+    openCalculator(FRechnerNational);
 }
 
 void TFMain::rechnerSchliessen()
 {
     // Open calculators are destroyed before the main window, so that they save.
-    if (RechnerOffen[0] && FRechnerNational) {
-        delete FRechnerNational;
-        RechnerOffen[0] = false;
-    }
+    destroyOpenCalculators();
     if (calculatorHost() == &rechnerwirt)
         setCalculatorHost(nullptr);
 }
