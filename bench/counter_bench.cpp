@@ -9,7 +9,7 @@
 #include <clocale>
 #include <cstdlib>
 #include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"

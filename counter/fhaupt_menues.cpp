@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/errors.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/image.h"
@@ -47,11 +48,38 @@ public:
 
 Rechnerwirt rechnerwirt;
 
+// What the call log takes from the main window.
+class Protokollwirt final : public CallLogHost {
+public:
+    TForm3D *mainWindow() const override { return FMain; }
+    bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
+    bool signalTones() const override { return FMain && FMain->MSignaltoene->checked(); }
+    void showLogName(const QString &fileName) override
+    {
+        if (FMain)
+            FMain->MPopUpProtokollName->setCaption(fileName);
+    }
+    void showLogFolder(const QString &folder) override
+    {
+        if (FMain)
+            FMain->MPopUpProtokollPfad->setCaption(folder);
+    }
+    void reportWriteFailure(const QString &text) override
+    {
+        if (FMain)
+            FMain->Schreibfehler(text);
+    }
+    void saveAllSettings() override { EinstellungenSpeichern(); }
+};
+
+Protokollwirt protokollwirt;
+
 } // namespace
 
 void TFMain::menuesVerbinden()
 {
     setCalculatorHost(&rechnerwirt);
+    setCallLogHost(&protokollwirt);
 
     auto bind = [this](TMenuItem *item, void (TFMain::*handler)(QObject *)) {
         item->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };

@@ -3,7 +3,7 @@
 #include "counter/fhaupt.h"
 
 #include <string>
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 #include "platform/core/format.h"
 #include "platform/core/numbers.h"
 #include "platform/ui/checkbox.h"

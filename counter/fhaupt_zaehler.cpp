@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include "calllog/fkosten.h"
 #include "calllog/fprotkol_zaehler.h"
-#include "counter/logsettings.h"
-#include "counter/zaehlregeln.h"
+#include "counter/state/kostensummen.h"
+#include "counter/state/logsettings.h"
+#include "counter/state/zaehlregeln.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
@@ -180,20 +181,19 @@ void stoppen(TFMain &w)
     ProtokollZaehlerStopp(anruf);
 
     // The running totals grow with every call, logged or not.
-    const TDateTime beginn = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
-    const long double summeEinheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
-    const long double summeTOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
-    const long double summeOnline = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
-    const long double summeGesamt = IniReadItemFloat("Protokoll", "Kosten", 4, 0);
-    const Longint summeEinheiten = IniReadItemLongint("Protokoll", "Kosten", 5, 0);
-    const long long neueEinheiten = static_cast<long long>(summeEinheiten) + alleEinheiten;
+    Kostensummen summen = KostensummenLesen();
+    const long long neueEinheiten = static_cast<long long>(summen.einheiten) + alleEinheiten;
     // The units item holds 32 bits. A total that would pass it keeps its old
     // value (the amounts are still added, the stop still completes), and the
     // range error is reported once the stop is done.
     const bool passt = neueEinheiten >= INT32_MIN && neueEinheiten <= INT32_MAX;
-    KostensummenSchreiben(beginn, summeEinheitenKosten + einheitenKosten,
-                          summeTOnline + TOnlineZuschlag, summeOnline + OnlineZuschlag,
-                          summeGesamt + Gesamtkosten, passt ? neueEinheiten : summeEinheiten);
+    summen.einheitenKosten += einheitenKosten;
+    summen.tOnline += TOnlineZuschlag;
+    summen.online += OnlineZuschlag;
+    summen.gesamt += Gesamtkosten;
+    if (passt)
+        summen.einheiten = static_cast<Longint>(neueEinheiten);
+    KostensummenSchreiben(summen);
 
     // A record that could not be written is reported once the totals are safe.
     ProtokollFehlerMelden();
@@ -464,19 +464,6 @@ void TFMain::TarifMenueFreigeben(bool Frei)
 QString TFMain::RestzeitText(Real48 Sekunden)
 {
     return q(PopUp000400->checked() ? RestzeitStundenText(Sekunden) : RestzeitSekundenText(Sekunden));
-}
-
-// --- running totals ----------------------------------------------------------------------
-
-void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long double tOnline,
-                           long double online, long double gesamt, std::int32_t einheiten)
-{
-    IniWriteItemFloat("Protokoll", "Kosten", 0, start);
-    IniWriteItemFloat("Protokoll", "Kosten", 1, einheitenKosten);
-    IniWriteItemFloat("Protokoll", "Kosten", 2, tOnline);
-    IniWriteItemFloat("Protokoll", "Kosten", 3, online);
-    IniWriteItemFloat("Protokoll", "Kosten", 4, gesamt);
-    IniWriteItemLongint("Protokoll", "Kosten", 5, einheiten);
 }
 
 } // namespace qb

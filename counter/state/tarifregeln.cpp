@@ -1,4 +1,4 @@
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 
 #include <cmath>
 

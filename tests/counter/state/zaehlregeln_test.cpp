@@ -2,7 +2,7 @@
 // gauge, remaining-time texts, title layouts and the log record's texts.
 #include <gtest/gtest.h>
 
-#include "counter/zaehlregeln.h"
+#include "counter/state/zaehlregeln.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/real48.h"

@@ -1,4 +1,4 @@
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 
 namespace qb {
 

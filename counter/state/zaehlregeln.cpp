@@ -1,4 +1,4 @@
-#include "counter/zaehlregeln.h"
+#include "counter/state/zaehlregeln.h"
 
 #include "platform/core/format.h"
 

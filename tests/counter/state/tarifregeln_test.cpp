@@ -2,7 +2,7 @@
 // surcharge period and the hours of the City special tariffs.
 #include <gtest/gtest.h>
 
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 #include "platform/core/datetime.h"
 
 using namespace qb;
