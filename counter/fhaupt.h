@@ -108,6 +108,8 @@ public:
     void TimerTOnlineTimer(QObject *Sender);
     void Tarifwechsel(Real48 AlterPreis);
     void CityPlusBudgetAbziehen(std::int32_t Anzahl);
+    // The window's side of the end of the CityPlus budget, which the counting
+    // step found (Rest below 0) and booked: false then, true otherwise.
     bool CityPlusBudgetPruefen(std::int16_t Rest);
     void TarifMenueFreigeben(bool Frei);
     QString RestzeitText(Real48 Sekunden);
@@ -444,6 +446,8 @@ private:
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void befehleOhneFensterSperren();
+    // fhaupt_zaehler.cpp: the tariff locked from a band change to the stop
+    void tarifSperren();
     void rechnerSchliessen();
     void hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon = false);
 

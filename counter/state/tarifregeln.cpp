@@ -56,11 +56,6 @@ int EuropaTag(TDateTime heute, int tagesTyp)
 
 int WeltTag(TDateTime heute) { return Jahreswechsel(heute) ? 1 : 0; }
 
-bool TOnlineNebenzeit(int tagesTyp, int stunde)
-{
-    return tagesTyp == 1 || tagesTyp == 2 || stunde >= 18 || stunde < 8;
-}
-
 CityRegel CitySpezialtarife(int tagesTyp, int stunde, bool cityWeekendInGebrauch)
 {
     if (stunde < 5 || stunde > 20)
