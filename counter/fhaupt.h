@@ -420,6 +420,18 @@ public:
     // The warning box of a settings write that failed.
     void Schreibfehler(const QString &text);
 
+    // The settings of the pages of the options window put on the controls,
+    // each on its own: the lamps, the fonts and colours of the display, the
+    // City tariffs (in use, colours, then the rules of the hour), the online
+    // services. The slides need none: they take their steps when they run.
+    void LampenAnwenden();
+    void FarbenAnwenden();
+    void CityTarifeAnwenden();
+    void OnlineDienstAnwenden();
+    // The switches and choices the user changes on the window (menu checks,
+    // fonts, tariff choice, place) into their variables, for the saving.
+    void einstellungenErfassen();
+
 private:
     void buildControls();
     void buildMenus();
