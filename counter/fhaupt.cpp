@@ -115,7 +115,7 @@ TFMain::TFMain(QWidget *parent) : TForm3D(parent)
     CBCityPlus->OnClick = [this](QObject *Sender) { CBCityPlusClick(Sender); };
     CBCityPlusTOnline->OnClick = [this](QObject *Sender) { CBCityPlusTOnlineClick(Sender); };
     CBOnlineZuschlag->OnClick = [this](QObject *Sender) { CBOnlineZuschlagClick(Sender); };
-    connectGuarded(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
+    knopfVerbinden(ButtonStart, &TFMain::ButtonStartClick);
     MZaehlerstarten->OnClick = [this](QObject *Sender) { ButtonStartClick(Sender); };
     Timer1->setOnTimer([this] { Timer1Timer(Timer1); });
     TimerTOnline->setOnTimer([this] { TimerTOnlineTimer(TimerTOnline); });

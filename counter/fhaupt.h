@@ -419,6 +419,9 @@ public:
     void meldung(const QString &text, MsgDlgType typ = mtInformation);
     // The warning box of a settings write that failed.
     void Schreibfehler(const QString &text);
+    // Whether a push button of the window has a click handler; one without
+    // stays greyed.
+    static bool hatKlickHandler(const QPushButton *b);
 
     // The settings of the pages of the options window put on the controls,
     // each on its own: the lamps, the fonts and colours of the display, the
@@ -458,6 +461,8 @@ private:
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void befehleOhneFensterSperren();
+    // Connects a push button's click to its handler and marks it as handled.
+    void knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *));
     // fhaupt_zaehler.cpp: the tariff locked from a band change to the stop
     void tarifSperren();
     void rechnerSchliessen();

@@ -1,6 +1,7 @@
 // The window openers of the main window, the calculator open flags, the
 // fixed messages about Telekom services, the log menu commands and the two
 // program-end commands.
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include "calculators/calchost.h"
@@ -74,6 +75,25 @@ public:
 
 Protokollwirt protokollwirt;
 
+// Keeps a control greyed whatever enables it later (the log mode, a parent
+// enabled again): a command without its window must never take a click.
+class GreyLock final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w && w->isEnabled())
+                w->setEnabled(false);
+        }
+        return false;
+    }
+};
+
+const char *const KlickHandler = "quorbisClickHandler";
+
+
 } // namespace
 
 void TFMain::menuesVerbinden()
@@ -98,8 +118,7 @@ void TFMain::menuesVerbinden()
     bind(MVerbindugnsInfoVerwalten, &TFMain::MVerbindugnsInfoVerwaltenClick);
 
     // Fixed messages.
-    connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
-                   [this] { ButtonInfo0137Click(ButtonInfo0137); });
+    knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
     bind(MInlandsauskunft, &TFMain::MInlandsauskunftClick);
     bind(MKomfortauskunft2, &TFMain::MKomfortauskunft2Click);
     bind(MAuslandsauskunft, &TFMain::MAuslandsauskunftClick);
@@ -134,7 +153,7 @@ void TFMain::menuesVerbinden()
     for (TMenuItem *m : {MTarifbereichzeigen, MTarifbereichwhlen})
         bind(m, &TFMain::ButtonBereicheClick);
     for (QPushButton *b : {ButtonArrowDown, ButtonArrowUp})
-        connectGuarded(b, &QPushButton::clicked, this, [this, b] { ButtonBereicheClick(b); });
+        knopfVerbinden(b, &TFMain::ButtonBereicheClick);
     bind(PMErscheinungsbildOldstyle, &TFMain::PMErscheinungsbildOldstyleClick);
 
     // The window takes the menu keys itself too, so they keep working while
@@ -144,16 +163,39 @@ void TFMain::menuesVerbinden()
             addAction(a);
 }
 
-// Menu items and tool buttons whose windows this version of the program does
-// not have yet are greyed out, so that none of them takes a click and does nothing.
+void TFMain::knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *))
+{
+    connectGuarded(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    b->setProperty(KlickHandler, true);
+}
+
+bool TFMain::hatKlickHandler(const QPushButton *b) { return b->property(KlickHandler).toBool(); }
+
+// Menu items, tool buttons and push buttons whose windows this version of the
+// program does not have yet are greyed out for good, so that none of them
+// takes a click and does nothing, whatever would enable it later.
 void TFMain::befehleOhneFensterSperren()
 {
-    for (TMenuItem *m : findChildren<TMenuItem *>())
-        if (!m->isSeparator() && !m->menu() && !m->OnClick)
-            m->setEnabled(false);
+    for (TMenuItem *m : findChildren<TMenuItem *>()) {
+        if (m->isSeparator() || m->menu() || m->OnClick)
+            continue;
+        m->setEnabled(false);
+        QObject::connect(m, &QAction::enabledChanged, m, [m](bool an) {
+            if (an)
+                m->setEnabled(false);
+        });
+    }
+    auto *sperre = new GreyLock(this);
+    auto sperren = [sperre](QWidget *w) {
+        w->setEnabled(false);
+        w->installEventFilter(sperre);
+    };
     for (TSpeedButton *b : findChildren<TSpeedButton *>())
         if (!b->OnClick)
-            b->setEnabled(false);
+            sperren(b);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (!hatKlickHandler(b))
+            sperren(b);
 }
 
 // --- calculators ------------------------------------------------------------------------
