@@ -222,12 +222,16 @@ TEST_F(Switches, EveryEnabledCommandHasAHandler)
             EXPECT_TRUE(m->OnClick) << m->objectName().toStdString();
             ++angeboten;
         }
-        for (const TSpeedButton *b : w.findChildren<TSpeedButton *>())
-            if (b->isEnabled())
+        for (const TSpeedButton *b : w.findChildren<TSpeedButton *>()) {
+            if (b->isEnabled()) {
                 EXPECT_TRUE(b->OnClick) << b->objectName().toStdString();
-        for (const QPushButton *b : w.findChildren<QPushButton *>())
-            if (b->isEnabled())
+            }
+        }
+        for (const QPushButton *b : w.findChildren<QPushButton *>()) {
+            if (b->isEnabled()) {
                 EXPECT_TRUE(TFMain::hatKlickHandler(b)) << b->objectName().toStdString();
+            }
+        }
         EXPECT_GT(angeboten, 50);
         EXPECT_TRUE(w.ButtonStart->isEnabled());
         EXPECT_TRUE(w.ButtonInfo0137->isEnabled());
