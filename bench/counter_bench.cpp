@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdlib>
 #include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/clock.h"
 #include "platform/core/profile.h"
 #include "platform/ui/application.h"

@@ -4,15 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "calllog/kosten.h"
-#include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "calllog/calloghost.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/format.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
-#include "platform/ui/menuitem.h"
 #include "platform/ui/slots.h"
 #include "platform/ui/stayontop.h"
 #include "tariff/iniutil.h"
@@ -43,8 +42,8 @@ long double kosten(int i, long double def = 0) { return IniReadItemFloat("Protok
 long double gebuehrItem() { return kosten(7, 24.6L); }
 void schalterSchreiben(int i, bool v) { IniWriteItemBool("Protokoll", "Kosten", Nein, Ja, i, v); }
 
-bool hauptfensterOben() { return FMain && FMain->MImVordergrund->checked(); }
-bool signaltoene() { return FMain && FMain->MSignaltoene->checked(); }
+bool hauptfensterOben() { return hostStayOnTop(); }
+bool signaltoene() { return hostSignalTones(); }
 
 TLabel *beschriftung(QWidget *parent, const char *name, const char *caption, int x, int y)
 {
@@ -181,21 +180,21 @@ void TFKostenAnzeige::FormCreate(QObject *)
 {
     setClientWidth(Bevel1->width());
     setClientHeight(ButtonAbbrechen->y() + ButtonAbbrechen->height() + 2);
-    if (FMain) {
-        setTop(ZentriertTop(*this, *FMain));
-        setLeft(ZentriertLeft(*this, *FMain));
+    if (TForm3D *haupt = hostWindow()) {
+        setTop(ZentriertTop(*this, *haupt));
+        setLeft(ZentriertLeft(*this, *haupt));
     }
 
     const TDateTime heute = Date();
-    KostenSeit = kosten(0, heute);
-    EDatum->setText(q(KostenDatumText(kosten(0, heute))));
+    const Kostensummen summen = KostensummenLesen();
+    KostenSeit = summen.seit;
+    EDatum->setText(q(KostenDatumText(summen.seit)));
     EDatum2->setText(q(KostenDatumText(heute)));
-    const long double tel = kosten(1), tOnline = kosten(2), online = kosten(3);
-    ETelKost->setText(q(KostenBetragText(tel)));
-    ETOnlineKost->setText(q(KostenBetragText(tOnline)));
-    EOnlineKost->setText(q(KostenBetragText(online)));
-    ESumme->setText(q(KostenBetragText(tel + tOnline + online)));
-    EEinheiten->setText(q(KostenEinheitenText(IniReadItemLongint("Protokoll", "Kosten", 5, 0))));
+    ETelKost->setText(q(KostenBetragText(summen.einheitenKosten)));
+    ETOnlineKost->setText(q(KostenBetragText(summen.tOnline)));
+    EOnlineKost->setText(q(KostenBetragText(summen.online)));
+    ESumme->setText(q(KostenBetragText(summen.einheitenKosten + summen.tOnline + summen.online)));
+    EEinheiten->setText(q(KostenEinheitenText(summen.einheiten)));
     Grundgebuehr = gebuehrItem();
     CBGrundGebuehr->setChecked(IniReadItemBool("Protokoll", "Kosten", Nein, Ja, 8, false));
     setCaption(q(KostenTitel(KostenSeit, heute)));
@@ -242,7 +241,9 @@ void TFKostenAnzeige::ButtonResetClick(QObject *)
         EOnlineKost->setText(u("0,00 DM"));
         ESumme->setText(CBGrundGebuehr->checked() ? q(KostenBetragText(gebuehrItem())) : u("0,00 DM"));
         EEinheiten->setText(u("0"));
-        KostensummenSchreiben(heute, 0, 0, 0, 0, 0);
+        Kostensummen leer;
+        leer.seit = heute;
+        KostensummenSchreiben(leer);
     }
     FensterImVordergrund(this, hauptfensterOben());
     setCaption(q(KostenTitel(KostenSeit, Date())));
@@ -272,12 +273,12 @@ void TFKostenAnzeige::FormClose(QObject *)
 
 void KostenAnzeigeZeigen()
 {
-    auto fenster = std::make_unique<TFKostenAnzeige>(FMain);
+    auto fenster = std::make_unique<TFKostenAnzeige>(hostWindow());
     FKostenAnzeige = fenster.get();
     fenster->ShowModal();
     fenster.reset();
-    if (FMain)
-        FensterImVordergrund(FMain, FMain->MImVordergrund->checked());
+    if (TForm3D *haupt = hostWindow())
+        FensterImVordergrund(haupt, hostStayOnTop());
 }
 
 } // namespace qb

@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include "calllog/combobox.h"
 #include "calllog/fnummer_listen.h"
-#include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "calllog/calloghost.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/cp1252.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/slots.h"
@@ -69,7 +70,7 @@ TMenuItem *eintrag(QMenu *menu, const char *name, const char *caption, QKeyCombi
     return m;
 }
 
-bool hauptfensterOben() { return FMain && FMain->MImVordergrund->checked(); }
+bool hauptfensterOben() { return hostStayOnTop(); }
 
 } // namespace
 
@@ -188,9 +189,9 @@ void TFVerbindungsInfo::FormCreate(QObject *)
 {
     setClientWidth(ComboZiele->x() + Speed1Loeschen->x() + Speed1Loeschen->width());
     setClientHeight(ButtonOK->y() + ButtonOK->height() + 2);
-    if (FMain) {
-        setTop(ZentriertTop(*this, *FMain));
-        setLeft(ZentriertLeft(*this, *FMain));
+    if (TForm3D *haupt = hostWindow()) {
+        setTop(ZentriertTop(*this, *haupt));
+        setLeft(ZentriertLeft(*this, *haupt));
     }
 
     ComboZiele->setEnabled(MitVerbindungsziel);
@@ -373,13 +374,13 @@ void TFVerbindungsInfo::FormClose(QObject *)
 
 void VerbindungsInfoZeigen(const QString &OkCaption)
 {
-    auto dialog = std::make_unique<TFVerbindungsInfo>(FMain);
+    auto dialog = std::make_unique<TFVerbindungsInfo>(hostWindow());
     FVerbindungsInfo = dialog.get();
     dialog->ButtonOK->setText(OkCaption);
     dialog->ShowModal();
     dialog.reset();
-    if (FMain)
-        FensterImVordergrund(FMain, FMain->MImVordergrund->checked());
+    if (TForm3D *haupt = hostWindow())
+        FensterImVordergrund(haupt, hauptfensterOben());
 }
 
 } // namespace qb

@@ -2,7 +2,7 @@
 // The connection-information dialog: destination and cost centre of a call,
 // each typed or picked from a saved list (ZIELE.DAT, KOSTELL.DAT in the
 // program folder), and whether the call is logged. It hands VerbindungsZiel,
-// VerbindungsKostenstelle and KeinProtokolleintrag (counter/logsettings.h) to
+// VerbindungsKostenstelle and KeinProtokolleintrag (counter/state/logsettings.h) to
 // the counting engine.
 #include <string>
 #include <QString>

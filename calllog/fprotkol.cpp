@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include "calllog/werkzeug_protokoll.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
 

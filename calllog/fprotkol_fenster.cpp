@@ -4,11 +4,10 @@
 #include <QString>
 #include "calllog/fprotkol.h"
 #include "calllog/werkzeug_protokoll.h"
-#include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "calllog/calloghost.h"
+#include "counter/state/logsettings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "platform/ui/menuitem.h"
 #include "tariff/werkzeug_fenster.h"
 
 namespace qb {
@@ -26,7 +25,7 @@ bool vorhanden(const std::string &pfad)
 
 bool ueberschreibenFragen(const std::string &name, TForm3D *fenster)
 {
-    TForm3D *ort = fenster ? fenster : FMain;
+    TForm3D *ort = fenster ? fenster : hostWindow();
     if (ort)
         FensterImVordergrund(ort, false);
     const QString text = u("Die Datei ") + q(name) + u(".") + q(DateiEndung) +
@@ -44,9 +43,9 @@ bool ueberschreibenFragen(const std::string &name, TForm3D *fenster)
 std::string ProtokollDateiName(std::int16_t Mode, const std::string &Name)
 {
     const std::string ergebnis = ProtokollNameErmitteln(Mode, Name);
-    if (FMain) {
-        FMain->MPopUpProtokollName->setCaption(q(ergebnis + "." + DateiEndung));
-        FMain->MPopUpProtokollPfad->setCaption(q(ProtokollPfad));
+    if (CallLogHost *host = callLogHost()) {
+        host->showLogName(q(ergebnis + "." + DateiEndung));
+        host->showLogFolder(q(ProtokollPfad));
     }
     return ergebnis;
 }
@@ -66,7 +65,7 @@ bool ProtokollDateiAnlegen(bool Force, std::int16_t Mode, std::string &Name, TFo
             if (!ueberschreibenFragen(Name, Fenster))
                 return false;
             if (Fenster)
-                FensterImVordergrund(Fenster, FMain && FMain->MImVordergrund->checked());
+                FensterImVordergrund(Fenster, hostStayOnTop());
             if (OkKnopf)
                 OkKnopf->setEnabled(true);
         }

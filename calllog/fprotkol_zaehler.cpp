@@ -5,10 +5,10 @@
 #include "calllog/fprotkol.h"
 #include "calllog/fprotkol_fenster.h"
 #include "calllog/werkzeug_protokoll.h"
-#include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "calllog/calloghost.h"
+#include "counter/state/mainstate.h"
+#include "counter/state/logsettings.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/menuitem.h"
 
 namespace qb {
 
@@ -38,8 +38,8 @@ void ProtokollZaehlerStart()
         fehler.anlage = true;
         fehler.anlageGrund = grund;
     }
-    if (FMain)
-        FMain->MPopUpProtokollName->setCaption(q(DateiName + "." + DateiEndung));
+    if (CallLogHost *host = callLogHost())
+        host->showLogName(q(DateiName + "." + DateiEndung));
     if (InfoModus == 2)
         VerbindungsInfoZeigen(u("&Weiter"));
 }
@@ -83,8 +83,8 @@ void ProtokollFehlerMelden()
     fehler.melden = false;
     const QString text = u("Der Eintrag für diese Verbindung konnte nicht in die Protokolldatei ") +
                          q(fehler.pfad) + u(" geschrieben werden: ") + q(fehler.grund);
-    if (FMain)
-        FMain->Schreibfehler(text);
+    if (CallLogHost *host = callLogHost())
+        host->reportWriteFailure(text);
     else
         MessageDlg(text, mtWarning, mbOK);
 }

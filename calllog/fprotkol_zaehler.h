@@ -2,7 +2,7 @@
 // What the counting engine hands to the call log at the start and the stop
 // of a call. The three are called at every start and stop, with or without
 // logging; they check the log mode themselves.
-#include "counter/zaehlregeln.h"
+#include "counter/state/zaehlregeln.h"
 
 namespace qb {
 

@@ -1,21 +1,8 @@
 #include "calllog/kosten.h"
 
 #include "platform/core/format.h"
-#include "tariff/iniutil.h"
 
 namespace qb {
-
-Kostensummen KostensummenLesen()
-{
-    Kostensummen k;
-    k.seit = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
-    k.einheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
-    k.tOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
-    k.online = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
-    k.gesamt = IniReadItemFloat("Protokoll", "Kosten", 4, 0);
-    k.einheiten = IniReadItemLongint("Protokoll", "Kosten", 5, 0);
-    return k;
-}
 
 std::string KostenDatumText(TDateTime datum) { return FormatDateTime("ddd., dd.mm.yyyy", datum); }
 

@@ -1,25 +1,9 @@
 #pragma once
-// The running cost totals, [Protokoll] "Kosten": start date (item 0), unit
-// costs, T-Online and online-service surcharges, their total (items 1-4, DM)
-// and the charged units (item 5, a 32-bit number), followed by the switches
-// and the basic monthly fee of the cost overview (items 6-9).
+// The texts of the cost overview over the running cost totals.
 #include <string>
-#include "platform/core/datetime.h"
-#include "platform/core/numbers.h"
+#include "counter/state/kostensummen.h"
 
 namespace qb {
-
-struct Kostensummen {
-    TDateTime seit = 0;
-    long double einheitenKosten = 0; // DM
-    long double tOnline = 0;
-    long double online = 0;
-    long double gesamt = 0;
-    Longint einheiten = 0;
-};
-
-// Items 0-5 with their defaults (item 0: today).
-Kostensummen KostensummenLesen();
 
 // The cost overview's texts.
 std::string KostenDatumText(TDateTime datum);  // "Do., 05.12.1996"

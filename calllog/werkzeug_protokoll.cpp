@@ -1,6 +1,6 @@
 #include "calllog/werkzeug_protokoll.h"
 
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/format.h"
 #include "platform/core/numbers.h"
 #include "tariff/iniutil.h"

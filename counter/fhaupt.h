@@ -1,6 +1,6 @@
 #pragma once
-// The counter main window TFMain and the state it shares with the other
-// windows of QUORBAN. One class in several files by concern:
+// The counter main window TFMain (its state without windows is in
+// counter/state/mainstate.h). One class in several files by concern:
 //   fhaupt.cpp          creation, settings, switches, closing, error report
 //   fhaupt_controls.cpp the controls, menus and popups at their places
 //   fhaupt_tarif.cpp    current tariff
@@ -24,8 +24,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "counter/state/mainstate.h"
 #include "tariff/farben.h" // BalkenFarbe, WarnLEDAnzeigen and the warning settings
-
 
 class QGroupBox;
 class QLabel;
@@ -50,95 +50,8 @@ class TImage;
 class TMenuItem;
 class Lesung;
 
-// ---------------------------------------------------------------------------
-// Settings the main window holds (loaded at creation, saved when it closes).
-extern bool AutoStart;             // [Extras] "Auto"
-extern bool StartAlsSymbol;        // [Extras] "Start"
-extern bool MenueSichtbar;         // [Extras] "Menü"
-extern std::int16_t TitelFormat;   // [Optionen] "Format", 0-5
-extern TColor SchriftfarbeNormal;   // font colour of the four counter panels without warning
-extern TColor StartknopfFarbeAus;   // ButtonStart font colour while stopped
-extern TColor StartknopfFarbeEin;   // ... while counting
-extern TColor DatumHintergrund;     // colour of PDatumZeit
-extern bool LEDAnzeigen;
-extern TColor LEDFarbeEin;
-extern TColor LEDFarbeAus;
-extern std::uint16_t LEDBlinkzeit; // ms
-extern TColor WarnLEDFarbeEin;
-extern TColor WarnLEDFarbeAus;
-extern std::uint16_t WarnLEDBlinkzeit; // ms
-// Slides: 0 tariff panel in, 1 tariff panel out, 2 tool bar in, 3 tool bar out.
-extern std::array<std::uint16_t, 4> GleitSchritte; // pixels per round, at least 1
-extern std::array<bool, 4> GleitAnimation;
-extern std::uint16_t TOnlineZuschlagTag;  // Pf per minute, workdays 8-18 h
-extern std::uint16_t TOnlineZuschlagRest; // Pf per minute, other times
-extern std::uint16_t BtxPlusZuschlag;     // Pf per minute on top
-extern std::uint16_t InternetZuschlag;    // Pf per minute on top
-extern std::uint16_t OnlineTaktSekunden;  // s per online-service step
-extern std::uint16_t OnlineTaktPfennig;   // Pf per online-service step
-extern bool TOnlineNutzung;
-extern bool OnlineNutzung;                // not stored
-extern std::int16_t CityPlusBudget;       // remaining CityPlus units
-extern std::int32_t AbrechnungsTag;       // day of the month of the phone bill
-extern std::uint16_t TageVorAbrechnung;
-extern bool AbrechnungsHinweis;
-extern bool HinweisAuchOhneBudget;
-extern bool AbzugNachfragen;
-// Personal tariffs 1-4 (index 0 unused): seconds per unit and names.
-extern std::array<Real48, 5> PersTarifTakt;
-extern std::array<QString, 5> PersTarifName;
-// 0 Deutschland, 1 Mobilfunk, 2 0137/0138, 3 0180x, 4 0190x, 5 T-Online,
-// 6 Europa, 7 Welt (the tab indexes), 8 personal tariff, 9 Komfortauskunft.
-extern std::uint8_t Tarifart;
-extern std::uint8_t MeinTarifNr;   // 1-4 with Tarifart 8
-extern bool ErsteNachricht;        // cleared by the first application message
-
-// ---------------------------------------------------------------------------
-// Current tariff (written by the lookup, read by the engine and the menus).
-extern Real48 Einheitenlaenge;     // s per unit now; 0 = one unit for the whole call
-extern QString Bereichsname;       // area name, up to 255 characters
-extern QString Tarifname;          // name for the log (types 8 and 9 set it in the lookup)
-extern std::uint8_t TagesTypHeute; // day type of today (Europe and world: 0/1)
-extern Real48 TOnlineZuschlagBasis;     // Pf per minute
-extern Real48 TOnlineZuschlagProMinute; // Pf per minute, with Btx plus or Internet
-extern bool CityPlusAktiv;         // CBCityPlus was checked when the last lookup began
-extern bool TarifSperre;           // re-entry guard of TarifBestimmen
-extern std::uint16_t AktuelleStunde; // hour of the last clock reading
-
-// ---------------------------------------------------------------------------
-// The call being counted.
-extern TDateTime Startzeit;        // start of the call minus one second
-extern TDateTime Jetzt;            // time of the latest tick
-extern TDateTime Verbindungsdauer; // Jetzt - Startzeit
-extern TDateTime TarifBeginn;      // elapsed time at which the current band began
-extern TDateTime ZeitImTarif;      // time spent in the current band
-extern std::int32_t SekundenImTarif;
-extern std::int32_t Einheiten;         // units begun in the current band
-extern std::int32_t EinheitenVorher;   // units of the earlier bands
-extern Real48 Einheitenpreis;      // DM per unit
-extern Real48 KostenVorher;        // DM of the earlier bands
-extern Real48 OnlineZuschlag;      // DM
-extern Real48 TOnlineZuschlag;     // DM
-extern Real48 Gesamtkosten;        // DM
-extern bool TarifGewechselt;       // a band change happened in this call
-extern const Real48 PreisJeEinheit; // 0.12 DM
-
-// ---------------------------------------------------------------------------
-// Calculator windows: open flags and their windows (valid while the flag is set).
-// 0 national, 1 Europe, 2 world, 3 0180x, 4 0190x, 5 0137/0138, 6 personal,
-// 7 mobile, 8 T-Online, 9 City comparison.
-extern std::array<bool, 10> RechnerOffen;
-
 // Writes every setting of the main window (FMain) back to the settings file.
 void EinstellungenSpeichern();
-
-// Writes [Protokoll] "Kosten" items 0-5: start date, unit costs, T-Online and
-// online surcharges, total (DM), units.
-void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long double tOnline,
-                           long double online, long double gesamt, std::int32_t einheiten);
-
-// Puts every variable of this unit back to its start value (tests).
-void resetFhaupt();
 
 class TFMain;
 extern TFMain *FMain; // the main window while it exists
@@ -195,6 +108,8 @@ public:
     void TimerTOnlineTimer(QObject *Sender);
     void Tarifwechsel(Real48 AlterPreis);
     void CityPlusBudgetAbziehen(std::int32_t Anzahl);
+    // The window's side of the end of the CityPlus budget, which the counting
+    // step found (Rest below 0) and booked: false then, true otherwise.
     bool CityPlusBudgetPruefen(std::int16_t Rest);
     void TarifMenueFreigeben(bool Frei);
     QString RestzeitText(Real48 Sekunden);
@@ -504,6 +419,21 @@ public:
     void meldung(const QString &text, MsgDlgType typ = mtInformation);
     // The warning box of a settings write that failed.
     void Schreibfehler(const QString &text);
+    // Whether a push button of the window has a click handler; one without
+    // stays greyed.
+    static bool hatKlickHandler(const QPushButton *b);
+
+    // The settings of the pages of the options window put on the controls,
+    // each on its own: the lamps, the fonts and colours of the display, the
+    // City tariffs (in use, colours, then the rules of the hour), the online
+    // services. The slides need none: they take their steps when they run.
+    void LampenAnwenden();
+    void FarbenAnwenden();
+    void CityTarifeAnwenden();
+    void OnlineDienstAnwenden();
+    // The switches and choices the user changes on the window (menu checks,
+    // fonts, tariff choice, place) into their variables, for the saving.
+    void einstellungenErfassen();
 
 private:
     void buildControls();
@@ -531,6 +461,10 @@ private:
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void befehleOhneFensterSperren();
+    // Connects a push button's click to its handler and marks it as handled.
+    void knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *));
+    // fhaupt_zaehler.cpp: the tariff locked from a band change to the stop
+    void tarifSperren();
     void rechnerSchliessen();
     void hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon = false);
 

@@ -1,15 +1,17 @@
 // The window openers of the main window, the calculator open flags, the
 // fixed messages about Telekom services, the log menu commands and the two
 // program-end commands.
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
 #include "calculators/calcopen.h"
+#include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/errors.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/image.h"
@@ -44,18 +46,67 @@ public:
     // with that window; until then the national calculator's button has
     // nothing to open.
     void openCityCalculator(QObject *) override {}
-    // MCityPlusundCityWeekendClick shows the City information window, which
-    // the City comparison calculator asks for; it comes with that window.
-    void openCityInformation(QObject *) override {}
+    // The City comparison calculator's "Mehr Informationen".
+    void openCityInformation(QObject *sender) override
+    {
+        if (FMain)
+            FMain->MCityPlusundCityWeekendClick(sender);
+    }
 };
 
 Rechnerwirt rechnerwirt;
+
+// What the call log takes from the main window.
+class Protokollwirt final : public CallLogHost {
+public:
+    TForm3D *mainWindow() const override { return FMain; }
+    bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
+    bool signalTones() const override { return FMain && FMain->MSignaltoene->checked(); }
+    void showLogName(const QString &fileName) override
+    {
+        if (FMain)
+            FMain->MPopUpProtokollName->setCaption(fileName);
+    }
+    void showLogFolder(const QString &folder) override
+    {
+        if (FMain)
+            FMain->MPopUpProtokollPfad->setCaption(folder);
+    }
+    void reportWriteFailure(const QString &text) override
+    {
+        if (FMain)
+            FMain->Schreibfehler(text);
+    }
+    void saveAllSettings() override { EinstellungenSpeichern(); }
+};
+
+Protokollwirt protokollwirt;
+
+// Keeps a control greyed whatever enables it later (the log mode, a parent
+// enabled again): a command without its window must never take a click.
+class GreyLock final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w && w->isEnabled())
+                w->setEnabled(false);
+        }
+        return false;
+    }
+};
+
+const char *const KlickHandler = "quorbisClickHandler";
+
 
 } // namespace
 
 void TFMain::menuesVerbinden()
 {
     setCalculatorHost(&rechnerwirt);
+    setCallLogHost(&protokollwirt);
 
     auto bind = [this](TMenuItem *item, void (TFMain::*handler)(QObject *)) {
         item->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };
@@ -83,13 +134,11 @@ void TFMain::menuesVerbinden()
     bind(MISDN, &TFMain::MISDNClick);
     bind(MDreierkonferenz, &TFMain::MDreierkonferenzClick);
     bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
-    for (auto [b, handler] : {std::pair{ButtonInfoEuro, &TFMain::ButtonInfoEuroClick},
-                              std::pair{ButtonInfoWelt, &TFMain::ButtonInfoWeltClick}})
-        connectGuarded(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    knopfVerbinden(ButtonInfoEuro, &TFMain::ButtonInfoEuroClick);
+    knopfVerbinden(ButtonInfoWelt, &TFMain::ButtonInfoWeltClick);
 
     // Fixed messages.
-    connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
-                   [this] { ButtonInfo0137Click(ButtonInfo0137); });
+    knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
     bind(MInlandsauskunft, &TFMain::MInlandsauskunftClick);
     bind(MKomfortauskunft2, &TFMain::MKomfortauskunft2Click);
     bind(MAuslandsauskunft, &TFMain::MAuslandsauskunftClick);
@@ -124,7 +173,7 @@ void TFMain::menuesVerbinden()
     for (TMenuItem *m : {MTarifbereichzeigen, MTarifbereichwhlen})
         bind(m, &TFMain::ButtonBereicheClick);
     for (QPushButton *b : {ButtonArrowDown, ButtonArrowUp})
-        connectGuarded(b, &QPushButton::clicked, this, [this, b] { ButtonBereicheClick(b); });
+        knopfVerbinden(b, &TFMain::ButtonBereicheClick);
     bind(PMErscheinungsbildOldstyle, &TFMain::PMErscheinungsbildOldstyleClick);
 
     // The window takes the menu keys itself too, so they keep working while
@@ -134,16 +183,39 @@ void TFMain::menuesVerbinden()
             addAction(a);
 }
 
-// Menu items and tool buttons whose windows this version of the program does
-// not have yet are greyed out, so that none of them takes a click and does nothing.
+void TFMain::knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *))
+{
+    connectGuarded(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    b->setProperty(KlickHandler, true);
+}
+
+bool TFMain::hatKlickHandler(const QPushButton *b) { return b->property(KlickHandler).toBool(); }
+
+// Menu items, tool buttons and push buttons whose windows this version of the
+// program does not have yet are greyed out for good, so that none of them
+// takes a click and does nothing, whatever would enable it later.
 void TFMain::befehleOhneFensterSperren()
 {
-    for (TMenuItem *m : findChildren<TMenuItem *>())
-        if (!m->isSeparator() && !m->menu() && !m->OnClick)
-            m->setEnabled(false);
+    for (TMenuItem *m : findChildren<TMenuItem *>()) {
+        if (m->isSeparator() || m->menu() || m->OnClick)
+            continue;
+        m->setEnabled(false);
+        QObject::connect(m, &QAction::enabledChanged, m, [m](bool an) {
+            if (an)
+                m->setEnabled(false);
+        });
+    }
+    auto *sperre = new GreyLock(this);
+    auto sperren = [sperre](QWidget *w) {
+        w->setEnabled(false);
+        w->installEventFilter(sperre);
+    };
     for (TSpeedButton *b : findChildren<TSpeedButton *>())
         if (!b->OnClick)
-            b->setEnabled(false);
+            sperren(b);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (!hatKlickHandler(b))
+            sperren(b);
 }
 
 // --- calculators ------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "counter/fhaupt.h"
 
 #include <string>
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 #include "platform/core/format.h"
 #include "platform/core/numbers.h"
 #include "platform/ui/checkbox.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/tabset.h"
 #include "tariff/ostern.h"
 #include "tariff/tarifdat.h"
+#include "tariff/tariffrules.h"
 #include "tariff/werkzeug_fenster.h"
 
 namespace qb {
@@ -34,22 +35,6 @@ QString auswahl(const TRadioGroup *rg)
     const QStringList items = rg->items();
     const long long i = CheckRange(rg->itemIndex(), 0, items.size() - 1);
     return AmpersandEntfernen(items.at(static_cast<int>(i)));
-}
-
-// D1 and D2 share one table row; no selection stays an index the table refuses.
-int mobilnetz(int item)
-{
-    switch (item) {
-    case 0:
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    default:
-        return item;
-    }
 }
 
 } // namespace
@@ -104,7 +89,7 @@ void TFMain::TarifBestimmen(bool TarifwechselPruefen, bool RestzeitZeigen)
         break;
     }
     case 1: {
-        const int netz = mobilnetz(RGZoneMobil->itemIndex());
+        const int netz = MobilfunkSpalte(RGZoneMobil->itemIndex());
         Einheitenlaenge = TarifMobilfunk[stunde][netz][TagesTypHeute];
         LTarifbezeichnung->setCaption(q(TarifzeitMobil(stunde, TagesTypHeute)));
         Bereichsname = auswahl(RGZoneMobil);
@@ -152,9 +137,8 @@ void TFMain::TarifBestimmen(bool TarifwechselPruefen, bool RestzeitZeigen)
         Einheitenlaenge = TarifEuro[stunde][zone][tag];
         LTarifbezeichnung->setCaption(q(TarifzeitEuro(stunde, zone, tag)));
         // "bis 20 Uhr": the standard tariff of the day hours lasts until 20 h.
-        if (tag == 0 && KBis20Uhr->checked() && stunde >= 8 && stunde <= 19 &&
-            (zone == 0 || zone == 2)) {
-            Einheitenlaenge = TarifEuro[17][zone][0];
+        if (KBis20Uhr->checked() && Bis20UhrGilt(tag, stunde, zone)) {
+            Einheitenlaenge = Bis20UhrTakt(zone);
             LTarifbezeichnung->setCaption(u("Standardtarif - 20 Uhr"));
         }
         Bereichsname = auswahl(RGZoneEuro);
@@ -270,7 +254,7 @@ bool TFMain::ZoneBenennen(QString &Name)
 
 void TFMain::CitySpezialtarifePruefen()
 {
-    const CityRegel r = CitySpezialtarife(TagesTypHeute, AktuelleStunde, visibleFlag(PPCityWeekend));
+    const CityRegel r = CitySpezialtarife(TagesTypHeute, AktuelleStunde, CityWeekendNutzung);
     if (r.plusZuerst) {
         CityPlusSichtbar(r.plusSichtbar);
         CityWeekendAktiv(r.weekendAktiv);

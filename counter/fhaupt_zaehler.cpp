@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include "calllog/fkosten.h"
 #include "calllog/fprotkol_zaehler.h"
-#include "counter/logsettings.h"
-#include "counter/zaehlregeln.h"
+#include "counter/state/kostensummen.h"
+#include "counter/state/logsettings.h"
+#include "counter/state/zaehlregeln.h"
+#include "counter/state/zaehlschritt.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
@@ -37,8 +39,6 @@ namespace {
 QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
-const long double CityPlusPreis = 0.06L; // DM per unit
-
 // The boxes of a failed tick are open: a nested tick that fails meanwhile is
 // not reported on top of them.
 bool zaehlFehlerOffen = false;
@@ -64,9 +64,9 @@ void warnPanels(TFMain &w, TColor farbe)
     }
 }
 
-void kostenWarnung(TFMain &w)
+void kostenWarnung(TFMain &w, bool warnung)
 {
-    if (Gesamtkosten >= WarnBetragZaehler) {
+    if (warnung) {
         warnPanels(w, WarnFarbeZaehler);
         if (WarnLEDAnzeigen && !w.TimerWarnLED->Enabled())
             w.TimerWarnLED->setEnabled(true);
@@ -180,20 +180,19 @@ void stoppen(TFMain &w)
     ProtokollZaehlerStopp(anruf);
 
     // The running totals grow with every call, logged or not.
-    const TDateTime beginn = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
-    const long double summeEinheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
-    const long double summeTOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
-    const long double summeOnline = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
-    const long double summeGesamt = IniReadItemFloat("Protokoll", "Kosten", 4, 0);
-    const Longint summeEinheiten = IniReadItemLongint("Protokoll", "Kosten", 5, 0);
-    const long long neueEinheiten = static_cast<long long>(summeEinheiten) + alleEinheiten;
+    Kostensummen summen = KostensummenLesen();
+    const long long neueEinheiten = static_cast<long long>(summen.einheiten) + alleEinheiten;
     // The units item holds 32 bits. A total that would pass it keeps its old
     // value (the amounts are still added, the stop still completes), and the
     // range error is reported once the stop is done.
     const bool passt = neueEinheiten >= INT32_MIN && neueEinheiten <= INT32_MAX;
-    KostensummenSchreiben(beginn, summeEinheitenKosten + einheitenKosten,
-                          summeTOnline + TOnlineZuschlag, summeOnline + OnlineZuschlag,
-                          summeGesamt + Gesamtkosten, passt ? neueEinheiten : summeEinheiten);
+    summen.einheitenKosten += einheitenKosten;
+    summen.tOnline += TOnlineZuschlag;
+    summen.online += OnlineZuschlag;
+    summen.gesamt += Gesamtkosten;
+    if (passt)
+        summen.einheiten = static_cast<Longint>(neueEinheiten);
+    KostensummenSchreiben(summen);
 
     // A record that could not be written is reported once the totals are safe.
     ProtokollFehlerMelden();
@@ -204,69 +203,73 @@ void stoppen(TFMain &w)
         handleException(ERangeError());
 }
 
+// The call variables as a Zaehlstand for the steps of the state library,
+// written back however the step ends.
+struct StandDesAnrufs {
+    TFMain &w;
+    Zaehlstand s;
+    explicit StandDesAnrufs(TFMain &fenster) : w(fenster), s(ZaehlstandLesen(fenster.FRestzeit)) {}
+    ~StandDesAnrufs()
+    {
+        ZaehlstandSchreiben(s);
+        w.FRestzeit = s.restzeit;
+    }
+};
+
+// Shows the panels of a counting step.
+void zaehlstandZeigen(TFMain &w, const Zaehlanzeige &a)
+{
+    w.PVerbindungsDauer->setCaption(q(a.dauer));
+    if (a.restzeit)
+        w.PRestzeit->setCaption(q(*a.restzeit));
+    if (a.balken) {
+        w.Gauge1->setProgress(a.balken->fortschritt);
+        if (a.balken->farbe)
+            w.Gauge1->setForeColor(BalkenFarbe[static_cast<std::size_t>(*a.balken->farbe)]);
+    }
+}
+
 // The steps of a tick that count the call; their division and overflow
 // errors stop the call.
 void zaehlen(TFMain &w, TDateTime jetztUtc)
 {
-    Einheitenpreis = w.CBCityPlus->checked() ? Real48(CityPlusPreis) : PreisJeEinheit;
+    Zaehleingabe e;
+    e.jetztUtc = jetztUtc;
+    e.einheitenlaenge = Einheitenlaenge;
+    e.tarifart = Tarifart;
+    e.cityPlus = w.CBCityPlus->checked();
+    e.onlineZuschlag = w.CBOnlineZuschlag->checked();
+    e.onlineTaktSekunden = OnlineTaktSekunden;
+    e.onlineTaktPfennig = OnlineTaktPfennig;
+    e.balkenMaximum = w.Gauge1->maxValue();
+    e.titelFormat = TitelFormat;
+    e.restzeitStunden = w.PopUp000400->checked();
+    e.warnBetrag = WarnBetragZaehler;
 
-    Verbindungsdauer = jetztUtc - Startzeit;
-    w.PVerbindungsDauer->setCaption(q(FormatDateTime("hhh:mm:ss", Verbindungsdauer)));
-
-    const long double laenge = Einheitenlaenge;
-    if (laenge > 0) {
-        w.FRestzeit = RestzeitBerechnen(SekundenImTarif, laenge);
-        w.PRestzeit->setCaption(w.RestzeitText(w.FRestzeit));
+    Zaehlanzeige a;
+    {
+        StandDesAnrufs stand(w);
+        try {
+            ZaehlstandFortschreiben(stand.s, e, a);
+        } catch (...) {
+            // What the step did before its error stands, and is shown.
+            zaehlstandZeigen(w, a);
+            throw;
+        }
     }
+    zaehlstandZeigen(w, a);
 
-    ZeitImTarif = Verbindungsdauer - TarifBeginn;
-    SekundenImTarif = SekundenAusDauer(ZeitImTarif);
+    if (a.budgetRest)
+        w.CityPlusBudgetPruefen(*a.budgetRest);
+    // Ticks run while the box of the budget's end waits: the texts are those
+    // of the call as it stands now.
+    ZaehlTexteBilden(ZaehlstandLesen(w.FRestzeit), e, a);
+    w.PEinheiten->setCaption(q(a.einheiten));
+    w.PSummeDM->setCaption(q(a.summe));
+    if (a.titel)
+        application().setTitle(q(*a.titel));
 
-    Einheiten = EinheitenZahl(SekundenImTarif, laenge);
-
-    if (w.CBOnlineZuschlag->checked() && Tarifart == 0) {
-        // Every begun step of OnlineTaktSekunden costs OnlineTaktPfennig.
-        const Word t = SekundenAusDauer(Verbindungsdauer);
-        OnlineZuschlag = AufEinheitenRunden(
-            static_cast<long double>(t) / OnlineTaktSekunden * OnlineTaktPfennig / 100,
-            OnlineTaktPfennig / 100.0L);
-    } else {
-        OnlineZuschlag = 0;
-    }
-
-    // 0137 and 0138: the connection itself costs a second unit.
-    if (Tarifart == 2)
-        Einheiten = CheckedAdd<Longint>(Einheiten, 1);
-    // T-Online is charged per minute of the whole call; its seconds only keep
-    // the call within the 16-bit count.
-    if (Tarifart == 5)
-        SekundenAusDauer(Verbindungsdauer);
-
-    Gesamtkosten = KostenVorher + Einheitenpreis * Einheiten + OnlineZuschlag + TOnlineZuschlag;
-
-    if (laenge > 0) {
-        const Balken b = BalkenStand(SekundenImTarif, laenge, w.Gauge1->maxValue());
-        w.Gauge1->setProgress(b.fortschritt);
-        if (b.farbe)
-            w.Gauge1->setForeColor(BalkenFarbe[static_cast<std::size_t>(*b.farbe)]);
-    }
-
-    if (w.CBCityPlus->checked() &&
-        w.CityPlusBudgetPruefen(RangeCast<Integer>(static_cast<long long>(CityPlusBudget) - Einheiten))) {
-        w.PEinheiten->setCaption(q(FormatFloat("0", CheckedAdd<Longint>(Einheiten, EinheitenVorher))) +
-                                 u(" (") + QString::number(CityPlusBudget - Einheiten) + u(")"));
-    } else {
-        w.PEinheiten->setCaption(q(FormatFloat("0", CheckedAdd<Longint>(Einheiten, EinheitenVorher))));
-    }
-
-    w.PSummeDM->setCaption(q(FormatFloat("0.00", Gesamtkosten)) + u(" DM"));
-    const std::string restzeit =
-        TitelFormat == 0 ? w.RestzeitText(w.FRestzeit).toStdString() : std::string();
-    if (const auto titel = TitelText(TitelFormat, restzeit, w.FRestzeit, Gesamtkosten, Einheiten,
-                                     Verbindungsdauer))
-        application().setTitle(q(*titel));
-
-    kostenWarnung(w);
+    kostenWarnung(w, a.warnung);
 }
 
 void divisionsFehler(TFMain &w, const std::exception &e)
@@ -374,21 +377,26 @@ void TFMain::Timer1Timer(QObject *)
 
 void TFMain::TimerTOnlineTimer(QObject *)
 {
-    // Each minute begun costs the surcharge in force when it began (Pf to DM).
-    TOnlineZuschlag = TOnlineZuschlag + TOnlineZuschlagProMinute / 100;
+    // Each minute begun costs the surcharge in force when it began.
+    StandDesAnrufs stand(*this);
+    TOnlineMinute(stand.s, TOnlineZuschlagProMinute);
 }
 
 // --- bands and the CityPlus budget ---------------------------------------------------
 
 void TFMain::Tarifwechsel(Real48 AlterPreis)
 {
-    // The new band begins where the previous tick left the old one.
-    TarifBeginn = TarifBeginn + ZeitImTarif;
-    EinheitenVorher = CheckedAdd<Longint>(EinheitenVorher, Einheiten);
-    KostenVorher = KostenVorher + AlterPreis * Einheiten;
+    {
+        StandDesAnrufs stand(*this);
+        BandWechsel(stand.s, AlterPreis);
+    }
     if (CityPlusAktiv)
         CityPlusBudgetAbziehen(Einheiten);
-    TarifGewechselt = true;
+    tarifSperren();
+}
+
+void TFMain::tarifSperren()
+{
     // From the first band change on the tariff stays as it is until the stop.
     if (Tarifart != 5) {
         TarifMenueFreigeben(false);
@@ -429,13 +437,9 @@ bool TFMain::CityPlusBudgetPruefen(std::int16_t Rest)
 {
     if (Rest >= 0)
         return true;
-    // The budget is used up for the rest of the call: the CityPlus band so far
-    // is booked at the CityPlus price without deducting it again, and the
-    // normal City tariff applies from now on.
-    CityPlusAktiv = false;
-    CityPlusBudget = 0;
-    Einheiten = CheckedSub<Longint>(Einheiten, 1); // the unit that no longer fits
-    Tarifwechsel(CityPlusPreis);
+    // The counting step has booked the CityPlus band and emptied the budget
+    // (BandWechsel); the window follows: the tariff locked, the box gone.
+    tarifSperren();
     CityPlusSichtbar(false);
     CBCityPlus->setChecked(false);
     FensterImVordergrund(this, false);
@@ -463,21 +467,7 @@ void TFMain::TarifMenueFreigeben(bool Frei)
 
 QString TFMain::RestzeitText(Real48 Sekunden)
 {
-    return q(PopUp000400->checked() ? RestzeitStundenText(Sekunden) : RestzeitSekundenText(Sekunden));
-}
-
-// --- running totals ----------------------------------------------------------------------
-
-void KostensummenSchreiben(TDateTime start, long double einheitenKosten, long double tOnline,
-                           long double online, long double gesamt, std::int32_t einheiten)
-{
-    IniBatch batch; // the six items are one write of the settings file
-    IniWriteItemFloat("Protokoll", "Kosten", 0, start);
-    IniWriteItemFloat("Protokoll", "Kosten", 1, einheitenKosten);
-    IniWriteItemFloat("Protokoll", "Kosten", 2, tOnline);
-    IniWriteItemFloat("Protokoll", "Kosten", 3, online);
-    IniWriteItemFloat("Protokoll", "Kosten", 4, gesamt);
-    IniWriteItemLongint("Protokoll", "Kosten", 5, einheiten);
+    return q(RestzeitAnzeigeText(Sekunden, PopUp000400->checked()));
 }
 
 } // namespace qb

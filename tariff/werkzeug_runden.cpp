@@ -21,15 +21,21 @@ Real48 AufEinheitenRunden(Real48 A, Real48 B)
     // number of steps when the quotient lies within 2^-32 of one, relative to
     // its size: far beyond the error of the stored values, far below any step
     // that is really begun.
-    const long double nearest = std::round(Q.value());
-    if (std::fabs(Q.value() - nearest) <= std::ldexp(1.0L, -32) * std::max(1.0L, std::fabs(Q.value())))
-        Q = nearest;
+    Q = snapToWhole(Q.value());
 
     const Real48 F = Frac(Q);
     const Longint steps = Trunc(Q);
     if (F == 0)
         return A; // already whole; steps x B would only add the rounding error of B
     return static_cast<long double>(CheckedAdd<Longint>(steps, 1)) * B.value();
+}
+
+long double snapToWhole(long double q)
+{
+    const long double nearest = std::round(q);
+    if (std::fabs(q - nearest) <= std::ldexp(1.0L, -32) * std::max(1.0L, std::fabs(q)))
+        return nearest;
+    return q;
 }
 
 } // namespace qb

@@ -12,4 +12,10 @@ namespace qb {
 // (Trunc(A / B) + 1) beyond it EIntOverflow.
 Real48 AufEinheitenRunden(Real48 A, Real48 B);
 
+// A quotient of an amount or a duration by its step, taken as the whole number
+// it lies within 2^-32 of (relative to its size, at least 1); any other value
+// comes back as it is. The stored steps (0.12 DM, 5.63 s) are binary
+// approximations, so an exact multiple divides to just off a whole number.
+long double snapToWhole(long double q);
+
 } // namespace qb

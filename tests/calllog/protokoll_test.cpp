@@ -15,7 +15,7 @@
 #include "calllog/fprotkol.h"
 #include "calllog/kosten.h"
 #include "calllog/werkzeug_protokoll.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "tariff/iniutil.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 #include "counter/fhaupt.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "counter/quorban.h"
 #include "platform/core/clock.h"
 #include "platform/core/cp1252.h"

@@ -1,8 +1,8 @@
-// Day columns of the national, Europe and world tables, the T-Online
-// surcharge period and the hours of the City special tariffs.
+// Day columns of the national, Europe and world tables and the hours of the
+// City special tariffs.
 #include <gtest/gtest.h>
 
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 #include "platform/core/datetime.h"
 
 using namespace qb;
@@ -72,24 +72,6 @@ TEST(EuropaWeltTag, HolidaySeasonWeekendsAndHolidays)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(EuropaTag(r.heute, r.tagesTyp), r.europa);
         EXPECT_EQ(WeltTag(r.heute), r.welt);
-    }
-}
-
-TEST(TOnlineNebenzeit, WorkdaysFrom8To18PayTheDayRate)
-{
-    struct Row {
-        const char *name;
-        int tagesTyp, stunde;
-        bool nebenzeit;
-    } rows[] = {
-        {"workday_7", 0, 7, true},     {"workday_8", 0, 8, false},
-        {"workday_17", 0, 17, false},  {"workday_18", 0, 18, true},
-        {"saturday_10", 1, 10, true},  {"holiday_10", 2, 10, true},
-        {"december_workday_10", 3, 10, false},
-    };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(TOnlineNebenzeit(r.tagesTyp, r.stunde), r.nebenzeit);
     }
 }
 

@@ -23,10 +23,6 @@ int EuropaTag(TDateTime heute, int tagesTyp);
 // Saturdays, Sundays and holidays are workdays there.
 int WeltTag(TDateTime heute);
 
-// True when the T-Online surcharge of the other times applies: Saturdays,
-// Sundays and holidays, and every day before 8 h and from 18 h.
-bool TOnlineNebenzeit(int tagesTyp, int stunde);
-
 // What the City special tariffs do at an hour: CityWeekend active (its cover
 // hidden) and the CityPlus box offered, and in which order the two switches
 // are made (the CityPlus switch can uncheck the box, which looks the tariff

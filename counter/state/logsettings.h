@@ -1,8 +1,8 @@
 #pragma once
 // The log settings ([Protokoll] "Protokoll") and the values of the current
 // call that the connection dialog hands over. The main window loads and saves
-// them; the call-log unit and its windows work with them. They live here, below
-// the call-log folder, because the counting engine needs them too.
+// them; the call-log unit and its windows work with them, and the counting
+// engine reads them.
 #include <cstdint>
 #include <string>
 #include "platform/core/datetime.h"

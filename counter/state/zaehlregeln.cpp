@@ -1,6 +1,7 @@
-#include "counter/zaehlregeln.h"
+#include "counter/state/zaehlregeln.h"
 
 #include "platform/core/format.h"
+#include "tariff/werkzeug_runden.h"
 
 namespace qb {
 
@@ -15,8 +16,10 @@ Longint EinheitenZahl(Longint sekunden, long double laenge)
 {
     if (laenge <= 0)
         return 1;
-    // The quotient stays in full precision; only the unit length is a 48-bit value.
-    const long double q = sekunden / laenge;
+    // The quotient stays in full precision; only the unit length is a 48-bit
+    // value. An exact multiple of the unit length counts as whole, as the
+    // calculators round: 563 s at 5.63 s are 100 units, not 101.
+    const long double q = snapToWhole(sekunden / laenge);
     const Longint ganz = Trunc(q);
     return Frac(q) == 0 ? ganz : CheckedAdd<Longint>(ganz, 1);
 }
@@ -65,6 +68,11 @@ std::string RestzeitStundenText(long double x)
 }
 
 std::string RestzeitSekundenText(long double x) { return FormatFloat("0.00", x) + " Sek."; }
+
+std::string RestzeitAnzeigeText(long double sekunden, bool stunden)
+{
+    return stunden ? RestzeitStundenText(sekunden) : RestzeitSekundenText(sekunden);
+}
 
 std::optional<std::string> TitelText(int format, const std::string &restzeit,
                                      long double restSekunden, long double kosten,

@@ -1,4 +1,4 @@
-#include "counter/tarifregeln.h"
+#include "counter/state/tarifregeln.h"
 
 #include <cmath>
 
@@ -55,11 +55,6 @@ int EuropaTag(TDateTime heute, int tagesTyp)
 }
 
 int WeltTag(TDateTime heute) { return Jahreswechsel(heute) ? 1 : 0; }
-
-bool TOnlineNebenzeit(int tagesTyp, int stunde)
-{
-    return tagesTyp == 1 || tagesTyp == 2 || stunde >= 18 || stunde < 8;
-}
 
 CityRegel CitySpezialtarife(int tagesTyp, int stunde, bool cityWeekendInGebrauch)
 {

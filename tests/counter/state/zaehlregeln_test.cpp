@@ -2,7 +2,7 @@
 // gauge, remaining-time texts, title layouts and the log record's texts.
 #include <gtest/gtest.h>
 
-#include "counter/zaehlregeln.h"
+#include "counter/state/zaehlregeln.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/real48.h"
@@ -44,9 +44,12 @@ TEST(EinheitenZahl, EveryBegunUnitCounts)
         {"no_time_units", 500, 0, 1},         {"0137_25s", 25, 20, 2},
         {"half_seconds_exact", 45, 22.5L, 2}, {"half_seconds_begun", 46, 22.5L, 3},
         {"world_2_31", 7, 2.31L, 4},
-        // The quotient keeps its full precision: 563 / 5.63 (a 48-bit 5.63) is
-        // a little above 100, so a 101st unit has begun.
-        {"euro2_quotient_not_rounded_to_48_bits", 563, Real48(5.63L), 101},
+        // 563 / 5.63 (a 48-bit 5.63) is a little above 100: an exact multiple
+        // all the same, as the calculators count it.
+        {"euro2_exact_multiple_is_100", 563, Real48(5.63L), 100},
+        {"euro2_one_second_more_begins_101", 564, Real48(5.63L), 101},
+        // A personal tariff typed as 5,1 s and held as 5.09999999999854.
+        {"personal_5_1s_51s_is_10", 51, 5.09999999999854L, 10},
         {"mobile_quotient_below_5", 27, Real48(5.4L), 5},
     };
     for (const Row &r : rows) {

@@ -17,7 +17,9 @@ namespace qb {
 Word SekundenAusDauer(TDateTime dauer);
 
 // Units begun after `sekunden` at `laenge` s per unit: every begun unit
-// counts; with no time units (laenge 0) the call is one unit.
+// counts, a quotient within 2^-32 of a whole number being that number (as
+// AufEinheitenRunden takes it); with no time units (laenge 0) the call is one
+// unit.
 Longint EinheitenZahl(Longint sekunden, long double laenge);
 
 // Seconds left of the current unit, from the band seconds of the previous
@@ -38,6 +40,8 @@ Balken BalkenStand(Longint sekunden, long double laenge, int maximum);
 // Remaining time as the counter shows it: "00:01:30", or "90,00 Sek.".
 std::string RestzeitStundenText(long double sekunden);
 std::string RestzeitSekundenText(long double sekunden);
+// The one or the other, as the remaining-time popup chose (stunden: "00:01:30").
+std::string RestzeitAnzeigeText(long double sekunden, bool stunden);
 
 // The title of the minimised program in layout 0-5; none for another layout
 // (the title stays as it is). restzeit is the remaining-time text of layout 0.

@@ -1,0 +1,46 @@
+#pragma once
+// What the call log's windows and its counting steps need of the main window:
+// its stay-on-top choice and signal tones, the log file's name and folder in
+// the log symbol's menu, the report of a record that could not be written,
+// the saving of all settings, and the window itself as the parent and place
+// of the log's dialogs. QUORBAN's main window provides it, so the call log
+// links no part of that window.
+class QString;
+
+namespace qb {
+
+class TForm3D;
+
+class CallLogHost {
+public:
+    virtual ~CallLogHost() = default;
+
+    // The main window, parent and place of the log's dialogs; nullptr when
+    // there is none.
+    virtual TForm3D *mainWindow() const = 0;
+    // The main window's stay-on-top choice (menu item "Im &Vordergrund").
+    virtual bool stayOnTop() const = 0;
+    // Its choice of signal tones (menu item "A&kustische Signale").
+    virtual bool signalTones() const = 0;
+
+    // The lines of the log symbol's menu: the file name with its extension,
+    // and the folder of the log files.
+    virtual void showLogName(const QString &fileName) = 0;
+    virtual void showLogFolder(const QString &folder) = 0;
+
+    // The warning of a log record that could not be written, over the main window.
+    virtual void reportWriteFailure(const QString &text) = 0;
+    // Writes every setting of the main window to the settings file.
+    virtual void saveAllSettings() = 0;
+};
+
+// The host in use; nullptr while none is set. The caller keeps ownership.
+CallLogHost *callLogHost();
+void setCallLogHost(CallLogHost *host);
+
+// The host's answers, as they are without a host: no window, not on top, no tones.
+TForm3D *hostWindow();
+bool hostStayOnTop();
+bool hostSignalTones();
+
+} // namespace qb
