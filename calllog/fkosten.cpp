@@ -15,6 +15,7 @@
 #include "platform/ui/menuitem.h"
 #include "platform/ui/slots.h"
 #include "platform/ui/stayontop.h"
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 #include "tariff/werkzeug_fenster.h"
 
@@ -187,8 +188,8 @@ void TFKostenAnzeige::FormCreate(QObject *)
     }
 
     const TDateTime heute = Date();
-    KostenSeit = kosten(0, heute);
-    EDatum->setText(q(KostenDatumText(kosten(0, heute))));
+    KostenSeit = IniReadItemDateTime("Protokoll", "Kosten", 0, heute);
+    EDatum->setText(q(KostenDatumText(KostenSeit)));
     EDatum2->setText(q(KostenDatumText(heute)));
     const long double tel = kosten(1), tOnline = kosten(2), online = kosten(3);
     ETelKost->setText(q(KostenBetragText(tel)));

@@ -1,6 +1,7 @@
 #include "calllog/kosten.h"
 
 #include "platform/core/format.h"
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 
 namespace qb {
@@ -8,7 +9,7 @@ namespace qb {
 Kostensummen KostensummenLesen()
 {
     Kostensummen k;
-    k.seit = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
+    k.seit = IniReadItemDateTime("Protokoll", "Kosten", 0, Date());
     k.einheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
     k.tOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
     k.online = IniReadItemFloat("Protokoll", "Kosten", 3, 0);

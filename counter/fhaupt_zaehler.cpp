@@ -26,6 +26,7 @@
 #include "platform/ui/tabset.h"
 #include "platform/ui/timer.h"
 #include "tariff/farben.h"
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 #include "tariff/werkzeug_fenster.h"
 #include "tariff/werkzeug_runden.h"
@@ -180,7 +181,7 @@ void stoppen(TFMain &w)
     ProtokollZaehlerStopp(anruf);
 
     // The running totals grow with every call, logged or not.
-    const TDateTime beginn = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
+    const TDateTime beginn = IniReadItemDateTime("Protokoll", "Kosten", 0, Date());
     const long double summeEinheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
     const long double summeTOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
     const long double summeOnline = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
