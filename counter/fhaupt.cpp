@@ -26,6 +26,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/notebook.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/slots.h"
@@ -535,7 +536,8 @@ void TFMain::einstellungenLesen(Lesung &lies)
 
     lies([this] {
         IniRect r;
-        if (MFensterSpeichern->checked() && IniReadRect("Extras", "Fenster", r)) {
+        if (MFensterSpeichern->checked() && IniReadRect("Extras", "Fenster", r) &&
+            IsOnSomeScreen(r.Left, r.Top, Width(), Height())) {
             m_zentriert = false;
             setLeft(r.Left);
             setTop(r.Top);

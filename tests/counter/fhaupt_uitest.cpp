@@ -170,10 +170,12 @@ TEST_F(FirstStart, TheGlyphsAreLoadedOnlyAsAPair)
         SCOPED_TRACE(row.name);
         QFile::remove(QStringLiteral("phoneup.bmp"));
         QFile::remove(QStringLiteral("phonedwn.bmp"));
-        if (row.up)
+        if (row.up) {
             ASSERT_TRUE(QFile::copy(resources + "phoneup.bmp", QStringLiteral("phoneup.bmp")));
-        if (row.down)
+        }
+        if (row.down) {
             ASSERT_TRUE(QFile::copy(resources + "phonedwn.bmp", QStringLiteral("phonedwn.bmp")));
+        }
         TFMain &w = open();
         EXPECT_EQ(!w.ButtonStart->icon().isNull(), row.glyph);
         EXPECT_EQ(!w.PhoneUpBild.isNull(), row.glyph);
@@ -373,6 +375,27 @@ TEST_F(WindowPlace, IsRestoredOnlyWhileItIsToBeSaved)
     TFMain &w2 = open();
     EXPECT_EQ(w2.Left(), 10);
     EXPECT_EQ(w2.Top(), 20);
+}
+
+// A place that would leave the window off every screen (-40000 reads as 25536
+// in 16 bits) centres it, as no stored place does; the boxes placed at the
+// window then show on the screen too.
+TEST_F(WindowPlace, OffEveryScreenTheWindowIsCentred)
+{
+    for (const char *fenster : {"-40000,-40000", "3000,20", "10,-3000"}) {
+        SCOPED_TRACE(fenster);
+        window.reset();
+        writeIni(thisVersion + "[Extras]\nFenster speichern=Ja\nFenster=" + fenster + "\n");
+        TFMain &w = open();
+        const QRect screen = w.screen()->geometry();
+        EXPECT_EQ(w.Left(), (screen.width() - w.Width()) / 2);
+        EXPECT_EQ(w.Top(), (screen.height() - w.Height()) / 2);
+    }
+    window.reset();
+    writeIni(thisVersion + "[Extras]\nFenster speichern=Ja\nFenster=-40,-10\n");
+    TFMain &w = open();
+    EXPECT_EQ(w.Left(), -40); // partly on the screen: kept
+    EXPECT_EQ(w.Top(), -10);
 }
 
 TEST_F(WindowPlace, APersonalTariffKeepsTheTariffPanelHidden)
