@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds, and runs every test.
+# Sets up a fresh Debian machine, builds, and runs every test, then each fuzz
+# target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+cd ..
+scripts/fuzz.sh
