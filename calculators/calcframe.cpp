@@ -25,6 +25,7 @@
 #include "platform/ui/gauge.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/slots.h"
@@ -355,7 +356,7 @@ void CalculatorFrame::applyStoredZone(int zone)
 void CalculatorFrame::readPosition()
 {
     IniRect r;
-    if (IniReadRect(section(), "Fenster", r)) {
+    if (IniReadRect(section(), "Fenster", r) && IsOnSomeScreen(r.Left, r.Top, Width(), Height())) {
         move(r.Left, r.Top);
         return;
     }

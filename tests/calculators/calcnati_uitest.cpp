@@ -266,7 +266,7 @@ TEST_F(NationalWindow, SettingsRoundTripThroughTheSection)
 
 TEST_F(NationalWindow, AStoredZoneOutsideTheItemsReadsAsCity)
 {
-    for (const char *stored : {"7", "-1", "abc"}) {
+    for (const char *stored : {"7", "-1", "abc", "4"}) { // 4: one past the last zone
         SCOPED_TRACE(stored);
         writeIni(std::string("[Calculator, Deutschland]\r\nTarifbereich=") + stored + "\r\nMinuten=1\r\n");
         TFRechnerNational *w = open();
@@ -279,6 +279,36 @@ TEST_F(NationalWindow, AStoredZoneOutsideTheItemsReadsAsCity)
     TFRechnerNational *w = open();
     EXPECT_EQ(w->RGZone->itemIndex(), 3);
     w->Close();
+}
+
+// A place off every screen (another screen setup, or a damaged value: -40000
+// reads as 25536 in 16 bits) centres the window; one partly on the screen stays.
+TEST_F(NationalWindow, AStoredPlaceOffEveryScreenCentresTheWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const struct Row {
+        const char *name;
+        const char *fenster;
+        bool kept;
+        int left, top;
+    } rows[] = {
+        {"minus_40000_read_as_16_bits", "-40000,-40000,-39600,-39660", false, 0, 0},
+        {"right_of_the_screen", "5000,50,5419,391", false, 0, 0},
+        {"partly_on_the_screen", "-100,-20,319,321", true, -100, -20},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        writeIni(std::string("[Calculator, Deutschland]\r\nFenster=") + r.fenster + "\r\n");
+        TFRechnerNational *w = open();
+        if (r.kept) {
+            EXPECT_EQ(w->Left(), r.left);
+            EXPECT_EQ(w->Top(), r.top);
+        } else {
+            EXPECT_EQ(w->Left(), (screen.width() - w->Width()) / 2);
+            EXPECT_EQ(w->Top(), (screen.height() - w->Height()) / 2);
+        }
+        closeWindow(w);
+    }
 }
 
 TEST_F(NationalWindow, ASecondOpeningShowsTheSameWindow)
