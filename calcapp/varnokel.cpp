@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
+#include "platform/ui/orderlyend.h"
 #include "platform/ui/stayontop.h"
 #include "tariff/farben.h"
 #include "tariff/iniutil.h"
@@ -98,7 +99,11 @@ int VarnokelHauptprogramm()
         host.setWindow(&window);
         application().setMainForm(&window);
         window.Show();
+        // Asked to end from outside, the program ends as closing its window
+        // ends it; the window's destruction below saves its section.
+        installOrderlyEnd([] { QCoreApplication::quit(); });
         result = QApplication::exec();
+        removeOrderlyEnd();
         // A window released during the loop would otherwise never be freed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         application().setMainForm(nullptr);

@@ -12,6 +12,7 @@
 #include "counter/fhaupt.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/orderlyend.h"
 #include "tariff/iniutil.h"
 #include "tariff/werkzeug.h"
 
@@ -122,10 +123,16 @@ int Hauptprogramm()
             return; // nothing shown, nothing written
         VersionPruefen();
 
+        // A request that comes before the loop runs waits for it.
+        installOrderlyEnd([] {
+            if (FMain)
+                FMain->BeendenOhneFrage();
+        });
         FMain = new TFMain;
         application().setMainForm(FMain);
         FMain->Show();
         rc = QCoreApplication::exec();
+        removeOrderlyEnd();
 
         // Windows released with deleteLater while the loop ended still go, then
         // the main window, before the application object.

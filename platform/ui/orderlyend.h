@@ -1,0 +1,19 @@
+#pragma once
+// An orderly end of the program from outside: SIGTERM, SIGHUP and SIGINT,
+// and the session manager asking the application to commit its data when the
+// desktop session ends. The request is handed to the event loop (the signal
+// handler only writes a byte to a pipe that a socket notifier reads), so the
+// program ends from its own loop, as a user's "Beenden" would end it.
+#include <functional>
+
+namespace qb {
+
+// Installs the handlers; `end` runs in the event loop at the first request
+// (later requests while it runs are dropped). Needs the application object.
+// Installing again replaces `end`.
+void installOrderlyEnd(std::function<void()> end);
+
+// Puts the default signal actions back and forgets `end` (tests).
+void removeOrderlyEnd();
+
+} // namespace qb
