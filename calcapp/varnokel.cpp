@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "platform/core/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/orderlyend.h"
@@ -93,6 +94,10 @@ int VarnokelHauptprogramm()
     // No application-wide report in this program: errors show in the
     // platform's standard error box, and the program goes on running.
     setExceptionHandler({});
+    // The first write that fails in a run is told, in the same box.
+    setIniWriteFailureHandler([](const std::string &path, const std::string &reason) {
+        showStandardErrorBox(Exception(iniWriteFailureText(path, reason)));
+    });
     int result = 0;
     {
         VarnokelWindow window;
@@ -110,6 +115,7 @@ int VarnokelHauptprogramm()
         host.setWindow(nullptr);
     } // the window's destruction writes its settings
     setCalculatorHost(nullptr);
+    setIniWriteFailureHandler({});
     return result;
 }
 
