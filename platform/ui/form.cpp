@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/textfit.h"
 
 namespace qb {
 
@@ -191,11 +192,24 @@ int TForm3D::menuBarHeight() const
     return m_menuBar->sizeHint().height();
 }
 
+QWidget *TForm3D::ClientArea()
+{
+    if (!m_clientArea) {
+        m_clientArea = new QWidget(this);
+        m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+        m_clientArea->setGeometry(0, menuBarHeight(), width(), ClientHeight());
+        m_clientArea->lower(); // under the bar, should it ever overlap
+    }
+    return m_clientArea;
+}
+
 void TForm3D::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+    if (m_clientArea)
+        m_clientArea->setGeometry(0, menuBarHeight(), width(), ClientHeight());
 }
 
 void TForm3D::setBorderStyle(TFormBorderStyle style)
@@ -266,6 +280,7 @@ void TForm3D::showEvent(QShowEvent *e)
     if (e->spontaneous() || m_shown)
         return;
     m_shown = true;
+    fitCaptions(this);
     if (m_borderStyle != bsSizeable)
         setFixedSize(size());
     if (OnShow)
