@@ -5,9 +5,13 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modal.h"
 
 namespace qb {
 
@@ -20,6 +24,30 @@ QSocketNotifier *g_notifier = nullptr;
 QMetaObject::Connection g_commitData;
 std::function<void()> g_end;
 bool g_ending = false;
+
+// Once an end is asked for from outside, nobody may be there to answer: a box
+// takes its default button (its text still goes to the error output), a
+// window of our own is closed as its close box would close it.
+class UnattendedDialogs : public DialogSeam {
+public:
+    int show(const DialogRequest &request, QString *) override
+    {
+        QString text = request.text;
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return request.defaultResult;
+    }
+};
+
+struct Unattended {
+    UnattendedDialogs dialogs;
+    DialogSeam *previousDialogs = &dialogSeam();
+    ModalRecorder windows; // without a handler: every window answers mrCancel
+    Unattended() { setDialogSeam(&dialogs); }
+    ~Unattended() { setDialogSeam(previousDialogs); }
+};
+
+std::unique_ptr<Unattended> g_unattended;
 
 extern "C" void onEndSignal(int)
 {
@@ -35,6 +63,8 @@ void runEnd()
     if (g_ending || !g_end)
         return;
     g_ending = true;
+    if (!g_unattended)
+        g_unattended = std::make_unique<Unattended>();
     const std::function<void()> end = g_end; // the handler may remove itself
     guarded(end);
     g_ending = false;
@@ -102,6 +132,7 @@ void removeOrderlyEnd()
     }
     g_end = nullptr;
     g_ending = false;
+    g_unattended.reset();
 }
 
 } // namespace qb

@@ -10,10 +10,14 @@ namespace qb {
 
 // Installs the handlers; `end` runs in the event loop at the first request
 // (later requests while it runs are dropped). Needs the application object.
-// Installing again replaces `end`.
+// Installing again replaces `end`. From the first request on nothing waits
+// for a user: message boxes take their default button (their text goes to
+// the error output) and the program's own modal windows are closed at once,
+// until removeOrderlyEnd.
 void installOrderlyEnd(std::function<void()> end);
 
-// Puts the default signal actions back and forgets `end` (tests).
+// Puts the default signal actions and the boxes back and forgets `end`; the
+// program calls it once its loop has ended.
 void removeOrderlyEnd();
 
 } // namespace qb

@@ -21,6 +21,10 @@ namespace {
 struct SignalRow {
     const char *name;
     int signal;
+    // The windows a stop and an end open for the user: the connection dialog
+    // after the call (InfoModus 1), the cost overview after the call and at
+    // the end. Asked to end from outside, the program waits for none of them.
+    bool windows = false;
 };
 
 class OrderlyEnd : public ::testing::TestWithParam<SignalRow> {
@@ -81,12 +85,13 @@ protected:
 
 TEST_P(OrderlyEnd, StopsTheCallLogsItAddsItToTheTotalsAndSavesTheSettings)
 {
-    // One log file, no connection dialog, no cost overview; no intro.
+    // One log file; no intro.
+    const std::string windows = GetParam().windows ? "Ja" : "Nein";
     writeIni("[Systemwerte]\r\nVersion= 2.00000000000000E+0000\r\n"
-             "[Protokoll]\r\nProtokoll=QUORBAN,TXT," + logFolder.toStdString() +
-             ",9,0,1,1,0,0,Nein,Nein,Nein,Nein,1,Nein,\r\n"
-             "Kosten= 7.29000000000000E+0005, 1.20000000000000E+0000,0,0, 1.20000000000000E+0000,10,"
-             "Nein, 0.00000000000000E+0000,Nein,Nein,\r\n");
+             "[Protokoll]\r\nProtokoll=QUORBAN,TXT," + logFolder.toStdString() + ",9,0,1,1," +
+             (GetParam().windows ? "1" : "0") + ",0,Nein,Nein,Nein,Nein,1,Nein,\r\n"
+             "Kosten= 7.29000000000000E+0005, 1.20000000000000E+0000,0,0, 1.20000000000000E+0000,10," +
+             windows + ", 0.00000000000000E+0000,Nein," + windows + ",\r\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
@@ -128,7 +133,8 @@ TEST_P(OrderlyEnd, StopsTheCallLogsItAddsItToTheTotalsAndSavesTheSettings)
 
 INSTANTIATE_TEST_SUITE_P(Signals, OrderlyEnd,
                          ::testing::Values(SignalRow{"SIGTERM", SIGTERM}, SignalRow{"SIGHUP", SIGHUP},
-                                           SignalRow{"SIGINT", SIGINT}),
+                                           SignalRow{"SIGINT", SIGINT},
+                                           SignalRow{"SIGTERM_waits_for_no_window", SIGTERM, true}),
                          [](const ::testing::TestParamInfo<SignalRow> &info) { return std::string(info.param.name); });
 
 } // namespace
