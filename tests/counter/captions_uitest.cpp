@@ -9,6 +9,7 @@
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/tabset.h"
 #include "counterfixture.h"
 #include "support/captionfit.h"
 
@@ -46,6 +47,19 @@ TEST_P(Captions, FitTheirControls)
         if (top != &w && top->isVisible())
             top->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window's tariff pages, each with its own radio groups and boxes.
+TEST_F(Captions, OfEveryTariffPageFitTheirControls)
+{
+    TFMain &w = open();
+    for (int tab = 0; tab < w.TabSet->count(); ++tab) {
+        SCOPED_TRACE(w.TabSet->tabText(tab).toStdString());
+        w.TabSet->setTabIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.TabSet->tabIndex(), tab);
+        EXPECT_EQ(clippedTexts(w), std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
