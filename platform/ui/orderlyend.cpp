@@ -67,7 +67,8 @@ void runEnd()
         g_unattended = std::make_unique<Unattended>();
     const std::function<void()> end = g_end; // the handler may remove itself
     guarded(end);
-    g_ending = false;
+    // One end per run: a request that comes while the loop winds down would
+    // only save a second time.
 }
 
 void drainPipe()

@@ -9,7 +9,7 @@
 namespace qb {
 
 // Installs the handlers; `end` runs in the event loop at the first request
-// (later requests while it runs are dropped). Needs the application object.
+// (later requests are dropped). Needs the application object.
 // Installing again replaces `end`. From the first request on nothing waits
 // for a user: message boxes take their default button (their text goes to
 // the error output) and the program's own modal windows are closed at once,
