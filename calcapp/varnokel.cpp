@@ -108,12 +108,13 @@ int VarnokelHauptprogramm()
         // ends it; the window's destruction below saves its section.
         installOrderlyEnd([] { QCoreApplication::quit(); });
         result = QApplication::exec();
-        removeOrderlyEnd();
         // A window released during the loop would otherwise never be freed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         application().setMainForm(nullptr);
         host.setWindow(nullptr);
     } // the window's destruction writes its settings
+    // Only now: a failed write at an end from outside must not wait for a user.
+    removeOrderlyEnd();
     setCalculatorHost(nullptr);
     setIniWriteFailureHandler({});
     return result;

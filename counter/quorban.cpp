@@ -132,7 +132,6 @@ int Hauptprogramm()
         application().setMainForm(FMain);
         FMain->Show();
         rc = QCoreApplication::exec();
-        removeOrderlyEnd();
 
         // Windows released with deleteLater while the loop ended still go, then
         // the main window, before the application object.
@@ -140,6 +139,9 @@ int Hauptprogramm()
         delete FMain;
         FMain = nullptr;
     });
+    // Only now, after the main window went (also when the start-up failed):
+    // nothing of an end from outside may wait for a user.
+    removeOrderlyEnd();
     return ok ? rc : 1;
 }
 

@@ -249,6 +249,18 @@ TEST_F(VarnokelProcess, ASignalEndsItAsEscDoesAndItSavesItsSection)
     EXPECT_NE(iniText().find("\r\nVordergrund=Nein"), std::string::npos) << iniText();
 }
 
+TEST_F(VarnokelProcess, ASaveThatFailsAtASignalsEndIsToldWithoutWaitingForAUser)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("QUORBAN.INI"))); // no file can go there
+    VncClient vnc;
+    ASSERT_TRUE(start(vnc)) << process.readAll().toStdString();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(process.readAll().toStdString().find("Die Einstellungen konnten nicht in der Datei"),
+              std::string::npos);
+}
+
 TEST_F(VarnokelProcess, KilledItKeepsThePreviousSave)
 {
     writeIni(quorbanIni);
