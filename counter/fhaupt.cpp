@@ -544,6 +544,13 @@ void TFMain::FormCloseQuery(QObject *, bool &CanClose)
     }
 }
 
+void TFMain::BeendenOhneFrage()
+{
+    if (zaehltGerade())
+        ButtonStartClick(ButtonStart);
+    close();
+}
+
 void TFMain::FormClose(QObject *)
 {
     EinstellungenSpeichern();

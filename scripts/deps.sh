@@ -3,7 +3,7 @@
 # only the packages named on the command line (scripts/fuzz.sh names clang).
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
+  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libmspack-dev mscompress
   xvfb xauth x11-utils fonts-dejavu-core fonts-liberation)
