@@ -6,6 +6,8 @@
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
 #include "calllog/fkosten.h"
+#include "calllog/fprotkol_def.h"
+#include "calllog/fproview.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
 #include "counter/logsettings.h"
@@ -68,6 +70,11 @@ void TFMain::menuesVerbinden()
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
     bindSpeed(SpeedButtonKosten, &TFMain::MGesamtkostenbetrachten1Click);
     bind(MVerbindugnsInfoVerwalten, &TFMain::MVerbindugnsInfoVerwaltenClick);
+    bind(Protokollverwaltung1, &TFMain::MProtokollverwaltungClick);
+    for (TMenuItem *m : {MProtokollBetrachten, PopUpProtokollbetrachten})
+        bind(m, &TFMain::SpeedProtokollClick);
+    bindSpeed(SpeedProtokoll, &TFMain::SpeedProtokollClick);
+    ImageProtokollAnzeige->OnDblClick = [this](QObject *Sender) { SpeedProtokollClick(Sender); };
 
     // Fixed messages.
     connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
@@ -157,6 +164,16 @@ void TFMain::MGesamtkostenbetrachten1Click(QObject *)
 void TFMain::MVerbindugnsInfoVerwaltenClick(QObject *)
 {
     VerbindungsInfoZeigen(u("&Ok"));
+}
+
+void TFMain::MProtokollverwaltungClick(QObject *)
+{
+    ProtokollverwaltungZeigen();
+}
+
+void TFMain::SpeedProtokollClick(QObject *)
+{
+    ProtokollViewZeigen();
 }
 
 // --- fixed messages ----------------------------------------------------------------------------

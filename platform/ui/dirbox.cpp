@@ -1,4 +1,4 @@
-#include "setup/dirbox.h"
+#include "platform/ui/dirbox.h"
 
 #include <algorithm>
 
