@@ -636,7 +636,6 @@ void TFProtokoll::ButtonOkClick(QObject *)
     alleEinstellungenSpeichern();
     protokollSymbolAktualisieren();
     setModalResult(mrOk);
-    Close();
 }
 
 void TFProtokoll::ButtonAbbrechenClick(QObject *) { Close(); }
