@@ -151,6 +151,7 @@ TFProtokollView::TFProtokollView(QWidget *parent) : TForm3D(parent)
     auto beschriftung = [this](const char *name, int x, int y, int w, TAlignment a) {
         auto *l = named(new TLabel(PSymbol), name);
         l->setAutoSize(false);
+        l->setTransparent(true);
         l->setAlignment(a);
         l->setGeometry(x, y, w, 16);
         return l;
@@ -183,6 +184,7 @@ TFProtokollView::TFProtokollView(QWidget *parent) : TForm3D(parent)
     spalten->setSectionResizeMode(QHeaderView::Interactive);
     spalten->setSectionsMovable(true);
     spalten->setHighlightSections(false);
+    spalten->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QHeaderView *zeilen = StringGrid->verticalHeader();
     zeilen->setSectionResizeMode(QHeaderView::Interactive);
     zeilen->setDefaultSectionSize(20);
@@ -235,6 +237,13 @@ void TFProtokollView::FormResize(QObject *)
     StringGrid->setGeometry(0, 45, width(), std::max(0, height() - 45));
     SpeedExit->move(PSymbol->width() - SpeedExit->width() - 8, SpeedExit->y());
     SpeedOpen->move(SpeedExit->x() - SpeedOpen->width() - 5, SpeedOpen->y());
+    // The unit costs at the left, online surcharge and T-Online surcharge one
+    // under the other ending near the middle, the total just right of them.
+    const int mitte = PSymbol->width() / 2;
+    Label1->setGeometry(8, 6, std::max(0, mitte - 108), 16);
+    Label3->setGeometry(mitte - 100, 6, 160, 16);
+    Label2->setGeometry(mitte - 100, 24, 160, 16);
+    Label4->setGeometry(mitte + 66, 6, std::max(0, SpeedOpen->x() - mitte - 70), 16);
 }
 
 void TFProtokollView::meldung(const QString &text)
