@@ -9,6 +9,8 @@
 #include "calculators/calcopen.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
+#include "calllog/fprotkol_def.h"
+#include "calllog/fproview.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
 #include "counter/state/logsettings.h"
@@ -78,6 +80,35 @@ public:
             FMain->Schreibfehler(text);
     }
     void saveAllSettings() override { EinstellungenSpeichern(); }
+    void showInfoMode(int mode) override
+    {
+        if (!FMain)
+            return;
+        FMain->MInfoBeiGespraechsende->setChecked(mode == 1);
+        FMain->MInofZuGespraechsbeginn->setChecked(mode == 2);
+        FMain->MInfoKeine->setChecked(mode != 1 && mode != 2);
+    }
+    bool logSymbolChosen() const override { return FMain && FMain->MProtokollsymbol->checked(); }
+    void setLogSymbolChosen(bool chosen) override
+    {
+        if (!FMain)
+            return;
+        FMain->MProtokollsymbol->setChecked(chosen);
+        FMain->ImageProtokollAnzeige->setVisible(ProtokollModus >= 1 && chosen);
+    }
+    void updateLogControls() override
+    {
+        if (FMain)
+            FMain->ProtokollSymbolAktualisieren();
+    }
+    QString shownLogName() const override
+    {
+        return FMain ? FMain->MPopUpProtokollName->caption() : QString();
+    }
+    QString shownLogFolder() const override
+    {
+        return FMain ? FMain->MPopUpProtokollPfad->caption() : QString();
+    }
 };
 
 Protokollwirt protokollwirt;
@@ -136,6 +167,13 @@ void TFMain::menuesVerbinden()
     bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
     knopfVerbinden(ButtonInfoEuro, &TFMain::ButtonInfoEuroClick);
     knopfVerbinden(ButtonInfoWelt, &TFMain::ButtonInfoWeltClick);
+
+    // Log windows.
+    bind(Protokollverwaltung1, &TFMain::MProtokollverwaltungClick);
+    for (TMenuItem *m : {MProtokollBetrachten, PopUpProtokollbetrachten})
+        bind(m, &TFMain::SpeedProtokollClick);
+    bindSpeed(SpeedProtokoll, &TFMain::SpeedProtokollClick);
+    ImageProtokollAnzeige->OnDblClick = [this](QObject *Sender) { SpeedProtokollClick(Sender); };
 
     // Fixed messages.
     knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
@@ -243,6 +281,16 @@ void TFMain::MGesamtkostenbetrachten1Click(QObject *)
 void TFMain::MVerbindugnsInfoVerwaltenClick(QObject *)
 {
     VerbindungsInfoZeigen(u("&Ok"));
+}
+
+void TFMain::MProtokollverwaltungClick(QObject *)
+{
+    ProtokollverwaltungZeigen();
+}
+
+void TFMain::SpeedProtokollClick(QObject *)
+{
+    ProtokollViewZeigen();
 }
 
 // --- fixed messages ----------------------------------------------------------------------------
