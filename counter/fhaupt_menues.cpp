@@ -28,22 +28,11 @@ namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
-std::size_t rechnerIndex(int index)
-{
-    if (index < 0 || index >= static_cast<int>(RechnerOffen.size()))
-        throw ERangeError();
-    return static_cast<std::size_t>(index);
-}
-
 // What the calculator windows take from the main window.
 class Rechnerwirt final : public CalculatorHost {
 public:
     QWidget *mainWindow() const override { return FMain; }
     bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
-    std::uint16_t onlineStepSeconds() const override { return OnlineTaktSekunden; }
-    std::uint16_t onlineStepPfennig() const override { return OnlineTaktPfennig; }
-    bool calculatorOpen(int index) const override { return RechnerOffen[rechnerIndex(index)]; }
-    void setCalculatorOpen(int index, bool open) override { RechnerOffen[rechnerIndex(index)] = open; }
     // SpeedCityTarifeClick opens the City comparison calculator, which comes
     // with that window; until then the national calculator's button has
     // nothing to open.

@@ -55,7 +55,7 @@ TEST_F(NationalWindow, OpensWithItsDesignAndComputesTheStartValues)
 
     EXPECT_EQ(w->Caption().toStdString(), "Deutschland (Rechner)");
     EXPECT_TRUE(isStayOnTop(w));
-    EXPECT_TRUE(host.open[0]);
+    EXPECT_TRUE(RechnerOffen[0]);
     EXPECT_EQ(FRechnerNational, w);
     EXPECT_FALSE(w->KVordergrund->visibleFlag());
     EXPECT_TRUE(w->KDFUZuschlag->visibleFlag());
@@ -236,7 +236,7 @@ TEST_F(NationalWindow, SettingsRoundTripThroughTheSection)
     const int right = 100 + w->Width(), bottom = 50 + w->Height();
     closeWindow(w);
 
-    EXPECT_FALSE(host.open[0]);
+    EXPECT_FALSE(RechnerOffen[0]);
     EXPECT_EQ(FRechnerNational, nullptr);
     EXPECT_EQ(calculatorWindows(), 0);
     const std::string section = "[Calculator, Deutschland]\r\nTarifbereich=2\r\nMinuten=3\r\nSekunden=1\r\n"
@@ -329,7 +329,7 @@ TEST_F(NationalWindow, ASecondOpeningShowsTheSameWindow)
     TFRechnerNational *third = open();
     EXPECT_EQ(calculatorWindows(), 1);
     EXPECT_EQ(third->SpinEditMin->value(), 5) << "a new window reads the saved settings";
-    EXPECT_TRUE(host.open[0]);
+    EXPECT_TRUE(RechnerOffen[0]);
     third->Close();
 }
 
@@ -347,7 +347,7 @@ TEST_F(NationalWindow, ClosingGivesTheMainWindowItsStayOnTopBack)
     flushDeletes();
 
     EXPECT_EQ(calculatorWindows(), 0);
-    EXPECT_FALSE(host.open[0]);
+    EXPECT_FALSE(RechnerOffen[0]);
     ASSERT_EQ(stacking.count(), 1);
     EXPECT_EQ(stacking.changes()[0].objectName.toStdString(), "FMain");
     EXPECT_TRUE(stacking.changes()[0].onTop);
@@ -368,8 +368,8 @@ TEST_F(NationalWindow, TheCityButtonOpensTheComparisonCalculator)
 
 TEST_F(NationalWindow, TheOnlineBoxAddsTheSurchargeAndNamesIt)
 {
-    host.stepSeconds = 60;
-    host.stepPfennig = 10;
+    OnlineTaktSekunden = 60;
+    OnlineTaktPfennig = 10;
     TFRechnerNational *w = open();
     w->SpinEditMin->setValue(1);
     w->SpinEditSek->setValue(1);
@@ -382,7 +382,7 @@ TEST_F(NationalWindow, TheOnlineBoxAddsTheSurchargeAndNamesIt)
     EXPECT_FALSE(hintShown(w->RGZone));
     EXPECT_TRUE(hintShown(w->KDFUZuschlag)) << "the box shows its hint while checked";
 
-    host.stepPfennig = 15;
+    OnlineTaktPfennig = 15;
     w->KDFUZuschlag->setChecked(false);
     EXPECT_EQ(text(w->LKosten), "0,12 DM");
     EXPECT_EQ(hint(w->KDFUZuschlag).toStdString(), "Der Online-Zuschlag beträgt:\r15 Pf pro 60 Sek.");
