@@ -7,7 +7,7 @@
 
 #include "calllog/fprotkol.h"
 #include "calllog/werkzeug_protokoll.h"
-#include "counter/logsettings.h"
+#include "counter/state/logsettings.h"
 #include "fuzzsupport.h"
 #include "platform/core/clock.h"
 

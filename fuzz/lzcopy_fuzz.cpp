@@ -10,6 +10,7 @@
 
 using namespace qb;
 using namespace qb::fuzz;
+using namespace qb::setup;
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

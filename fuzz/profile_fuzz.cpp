@@ -46,7 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
           "a read gives at most 255 characters and counts them");
 
     const std::string otherBefore = read(section, other, file);
+    const bool utf8Before = isUtf8BeyondAscii(readFile(file));
     if (!WritePrivateProfileString(section, key, value, file))
+        return 0;
+    // A file that is (or becomes) valid UTF-8 beyond ASCII is read as UTF-8 on
+    // purpose, so code-page bytes that form UTF-8 sequences read back otherwise.
+    if (utf8Before || isUtf8BeyondAscii(readFile(file)))
         return 0;
     check(read(section, key, file) == value, "the value written reads back");
     std::string lowerKey = key, lowerOther = other;
