@@ -4,9 +4,6 @@
 
 namespace qb {
 
-const char *const Info0137Text = "Bereits die Herstellung der Verbindung kostet ZWEI Einheiten!\r"
-                                 "Alle 20 Sek. wird eine weitere Einheit fällig.";
-
 CalculatorDisplay compute0137(Longint minutes, Longint seconds, bool gaugeVisible,
                               const CalculatorColors &colors)
 {

@@ -11,10 +11,6 @@ namespace qb {
 // s per unit of 0137 and 0138 numbers.
 inline constexpr int Takt0137 = 20;
 
-// The message that explains the charging (the calculator's info button and the
-// main window's button on the 0137/8 page show it).
-extern const char *const Info0137Text;
-
 // gaugeVisible is the gauge's own visibility flag before this display. A
 // duration beyond 32 bits throws EIntOverflow.
 CalculatorDisplay compute0137(Longint minutes, Longint seconds, bool gaugeVisible,
