@@ -14,6 +14,11 @@ void serviceCalculatorControls(CalculatorFrame &w)
 {
     w.Gauge1->setHint(QStringLiteral("Einheitenausnutzung,\rgrafisch dargestellt|"));
     w.LSek->setFocusControl(nullptr);
+    // The six-digit counts of these tariffs ("299.999,50 Einheiten" at 2 s a
+    // unit) are wider than the designed labels in the machine's font: they
+    // reach to 2 pixels before the gauge.
+    for (TLabel *l : {w.LSekunden, w.LEinheiten})
+        l->resize(w.Gauge1->x() - 2 - l->x(), l->height());
 }
 
 TLabel *anyTimeTariffBox(CalculatorFrame &w, const QString &boxHint)

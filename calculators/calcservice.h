@@ -10,7 +10,8 @@ namespace qb {
 class CalculatorFrame;
 class TLabel;
 
-// The gauge's hint and "&Sekunden" without a focus control.
+// The gauge's hint, "&Sekunden" without a focus control, and the seconds and
+// units labels as wide as their counts need.
 void serviceCalculatorControls(CalculatorFrame &w);
 
 // The "Tarifzeit" box holding only "Tarif gilt zu jeder Zeit" (the label
