@@ -4,9 +4,15 @@
 // opening for each day type.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "calculators/calcmobl_compute.h"
 #include "computetest.h"
 #include "platform/core/errors.h"
+#include "platform/core/format.h"
+#include "tariff/tarifdat.h"
+#include "tariff/tariffrules.h"
 
 using namespace qb;
 using namespace qb::test;
@@ -116,6 +122,37 @@ TEST(MobileDisplay, D1AndD2AreOneTariffAtEveryHour)
             expectSameCharge(computeMobile(d1, true, defaultColors()),
                              computeMobile(d2, true, defaultColors()));
         }
+}
+
+TEST(MobileDisplay, WholeMultiplesOfEveryUnitLengthAreWholeUnits)
+{
+    for (bool weekend : {false, true})
+        for (int hour = 0; hour < 24; ++hour)
+            for (int network = D1; network <= CNetz; ++network) {
+                const long double L = TarifMobilfunk[hour][MobilfunkSpalte(network)][weekend ? 1 : 0].value();
+                // The fewest units that make whole seconds: 5 at 5.4 s, 10 at 5.3 s, 2 at 11.5 s.
+                int m = 1;
+                while (std::fabs(m * L - std::round(m * L)) > 1e-9L)
+                    ++m;
+                for (long long j : {1LL, 3LL, 17LL, 250LL, 4001LL}) {
+                    const long long units = j * m;
+                    const long long s = std::llround(units * L);
+                    if (s > 599999)
+                        continue;
+                    SCOPED_TRACE("hour " + std::to_string(hour) + " network " + std::to_string(network) +
+                                 (weekend ? " weekend " : " workday ") + std::to_string(s) + " s");
+                    MobileInput in;
+                    in.weekend = weekend;
+                    in.hour = hour;
+                    in.network = network;
+                    in.minutes = static_cast<Longint>(s / 60);
+                    in.seconds = static_cast<Longint>(s % 60);
+                    const CalculatorDisplay d = computeMobile(in, true, defaultColors());
+                    EXPECT_EQ(d.units.gaugeProgress.value_or(-1), 100);
+                    EXPECT_EQ(d.units.unitsText.value_or(""), FormatFloat("#,##0.00", units) + " Einheiten");
+                    EXPECT_EQ(d.costText.text, FormatFloat("0.00", units * 0.12L) + " DM");
+                }
+            }
 }
 
 TEST(MobileDisplay, EveryDayButAPlainWorkdayOpensOnTheWeekendColumn)
