@@ -16,6 +16,11 @@
 
 namespace qb {
 
+// The online-service step of a computation that is given none (60 s at 10 Pf,
+// the counter's start values).
+constexpr std::uint16_t DefaultOnlineStepSeconds = 60;
+constexpr std::uint16_t DefaultOnlineStepPfennig = 10;
+
 // A Windows RGB colour value 0x00BBGGRR, or a negative system colour: the
 // TColor of the window layer.
 using ColorRef = std::int32_t;

@@ -14,6 +14,8 @@
 #include "calculators/calcopen.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
+#include "calllog/fprotkol_def.h"
+#include "calllog/fproview.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
 #include "counter/state/logsettings.h"
@@ -31,22 +33,11 @@ namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
-std::size_t rechnerIndex(int index)
-{
-    if (index < 0 || index >= static_cast<int>(RechnerOffen.size()))
-        throw ERangeError();
-    return static_cast<std::size_t>(index);
-}
-
 // What the calculator windows take from the main window.
 class Rechnerwirt final : public CalculatorHost {
 public:
     QWidget *mainWindow() const override { return FMain; }
     bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
-    std::uint16_t onlineStepSeconds() const override { return OnlineTaktSekunden; }
-    std::uint16_t onlineStepPfennig() const override { return OnlineTaktPfennig; }
-    bool calculatorOpen(int index) const override { return RechnerOffen[rechnerIndex(index)]; }
-    void setCalculatorOpen(int index, bool open) override { RechnerOffen[rechnerIndex(index)] = open; }
     // SpeedCityTarifeClick opens the City comparison calculator, which comes
     // with that window; until then the national calculator's button has
     // nothing to open.
@@ -83,6 +74,35 @@ public:
             FMain->Schreibfehler(text);
     }
     void saveAllSettings() override { EinstellungenSpeichern(); }
+    void showInfoMode(int mode) override
+    {
+        if (!FMain)
+            return;
+        FMain->MInfoBeiGespraechsende->setChecked(mode == 1);
+        FMain->MInofZuGespraechsbeginn->setChecked(mode == 2);
+        FMain->MInfoKeine->setChecked(mode != 1 && mode != 2);
+    }
+    bool logSymbolChosen() const override { return FMain && FMain->MProtokollsymbol->checked(); }
+    void setLogSymbolChosen(bool chosen) override
+    {
+        if (!FMain)
+            return;
+        FMain->MProtokollsymbol->setChecked(chosen);
+        FMain->ImageProtokollAnzeige->setVisible(ProtokollModus >= 1 && chosen);
+    }
+    void updateLogControls() override
+    {
+        if (FMain)
+            FMain->ProtokollSymbolAktualisieren();
+    }
+    QString shownLogName() const override
+    {
+        return FMain ? FMain->MPopUpProtokollName->caption() : QString();
+    }
+    QString shownLogFolder() const override
+    {
+        return FMain ? FMain->MPopUpProtokollPfad->caption() : QString();
+    }
 };
 
 Protokollwirt protokollwirt;
@@ -149,6 +169,13 @@ void TFMain::menuesVerbinden()
     bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
     knopfVerbinden(ButtonInfoEuro, &TFMain::ButtonInfoEuroClick);
     knopfVerbinden(ButtonInfoWelt, &TFMain::ButtonInfoWeltClick);
+
+    // Log windows.
+    bind(Protokollverwaltung1, &TFMain::MProtokollverwaltungClick);
+    for (TMenuItem *m : {MProtokollBetrachten, PopUpProtokollbetrachten})
+        bind(m, &TFMain::SpeedProtokollClick);
+    bindSpeed(SpeedProtokoll, &TFMain::SpeedProtokollClick);
+    ImageProtokollAnzeige->OnDblClick = [this](QObject *Sender) { SpeedProtokollClick(Sender); };
 
     // Fixed messages.
     knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
@@ -281,6 +308,16 @@ void TFMain::MGesamtkostenbetrachten1Click(QObject *)
 void TFMain::MVerbindugnsInfoVerwaltenClick(QObject *)
 {
     VerbindungsInfoZeigen(u("&Ok"));
+}
+
+void TFMain::MProtokollverwaltungClick(QObject *)
+{
+    ProtokollverwaltungZeigen();
+}
+
+void TFMain::SpeedProtokollClick(QObject *)
+{
+    ProtokollViewZeigen();
 }
 
 // --- fixed messages ----------------------------------------------------------------------------

@@ -102,6 +102,10 @@ TEST(EinheitenAnzeigen, PercentBandsAndTexts)
         {"band_21_40", 21, 100, 1.21L, 21, clFuchsia, "100 Sekunden = ", "1,21 Einheiten"},
         {"band_41_60", 60, 100, 1.6L, 60, clYellow, "100 Sekunden = ", "1,60 Einheiten"},
         {"band_61_80", 80, 100, 1.8L, 80, clAqua, "100 Sekunden = ", "1,80 Einheiten"},
+        {"edge_40_is_the_21_40_band", 40, 100, 1.4L, 40, clFuchsia, "100 Sekunden = ", "1,40 Einheiten"},
+        {"edge_41_begins_the_41_60_band", 41, 100, 1.41L, 41, clYellow, "100 Sekunden = ", "1,41 Einheiten"},
+        {"edge_61_begins_the_61_80_band", 61, 100, 1.61L, 61, clAqua, "100 Sekunden = ", "1,61 Einheiten"},
+        {"edge_81_begins_the_top_band", 81, 100, 1.81L, 81, clLime, "100 Sekunden = ", "1,81 Einheiten"},
         {"german_separators", 71, 1234, 13.71L, 71, clAqua, "1.234 Sekunden = ", "13,71 Einheiten"},
         // 39 s at a unit of 2.6 s in the stored form: a hair above 15 units,
         // which are 15 whole units, as the cost counts them.
