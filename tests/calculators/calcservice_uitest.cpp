@@ -4,7 +4,6 @@
 // creation and the unit length at every computation, the mobile day chosen
 // from today, 01802's one unit, the 0137/0138 charging message.
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +30,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stayontop.h"
 #include "calctest.h"
+#include "support/captionfit.h"
 
 using namespace qb;
 using namespace qb::test;
@@ -63,37 +63,6 @@ protected:
         flushDeletes();
     }
 };
-
-// The controls of a window whose caption does not fit its width in the
-// machine's font: labels of fixed size, radio buttons, push buttons with a
-// text, check boxes and group box titles.
-std::vector<std::string> cutCaptions(QWidget &form)
-{
-    std::vector<std::string> cut;
-    // What is drawn: no accelerator marks, and a trailing blank is no ink.
-    const auto shown = [](QString t) {
-        t.remove(QLatin1Char('&'));
-        while (t.endsWith(QLatin1Char(' ')))
-            t.chop(1);
-        return t;
-    };
-    for (TLabel *l : form.findChildren<TLabel *>())
-        if (!l->autoSize() && !l->wordWrap() &&
-            l->fontMetrics().horizontalAdvance(shown(l->caption())) > l->width())
-            cut.push_back(l->objectName().toStdString() + ": " + l->caption().toStdString());
-    for (QAbstractButton *b : form.findChildren<QAbstractButton *>()) {
-        if (b->text().isEmpty())
-            continue;
-        // The indicator of a radio button or check box, or a button's bevel.
-        const int room = qobject_cast<QPushButton *>(b) ? 8 : 18;
-        if (b->fontMetrics().horizontalAdvance(shown(b->text())) + room > b->width())
-            cut.push_back(b->objectName().toStdString() + ": " + b->text().toStdString());
-    }
-    for (QGroupBox *g : form.findChildren<QGroupBox *>())
-        if (g->fontMetrics().horizontalAdvance(shown(g->title())) + 16 > g->width())
-            cut.push_back(g->objectName().toStdString() + ": " + g->title().toStdString());
-    return cut;
-}
 
 struct Design {
     const char *name;
@@ -174,7 +143,7 @@ TEST_P(ServiceDesign, OpensWithItsControlsAndComputesTheStartValues)
     EXPECT_FALSE(w->Gauge1->visibleFlag());
     EXPECT_EQ(text(w->LKosten), "0,00 DM");
     EXPECT_EQ(dialogs.count(), 0);
-    EXPECT_EQ(cutCaptions(*w), std::vector<std::string>{});
+    EXPECT_EQ(qb::testing::clippedTexts(*w), std::vector<std::string>{});
 
     // The longest duration on every item: still no caption cut.
     w->SpinEditMin->setValue(9999);
@@ -182,7 +151,7 @@ TEST_P(ServiceDesign, OpensWithItsControlsAndComputesTheStartValues)
     for (int i = 0; i < w->RGZone->items().size(); ++i) {
         SCOPED_TRACE(i);
         w->RGZone->setItemIndex(i);
-        EXPECT_EQ(cutCaptions(*w), std::vector<std::string>{});
+        EXPECT_EQ(qb::testing::clippedTexts(*w), std::vector<std::string>{});
     }
     w->SpinEditMin->setValue(1);
     w->SpinEditSek->setValue(1);
