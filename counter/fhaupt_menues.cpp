@@ -5,7 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include "calculators/calchost.h"
+#include "calculators/calc0137.h"
+#include "calculators/calc0180.h"
+#include "calculators/calc0190.h"
+#include "calculators/calcmobl.h"
 #include "calculators/calcnati.h"
+#include "calculators/calcpers.h"
 #include "calculators/calcopen.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
@@ -135,9 +140,17 @@ void TFMain::menuesVerbinden()
         b->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };
     };
 
-    // Calculators.
-    bind(MNational, &TFMain::MNationalClick);
-    bindSpeed(SpeedNational, &TFMain::MNationalClick);
+    // Calculators: each by its menu item and its tool button.
+    auto bindOpener = [&](TMenuItem *item, TSpeedButton *b, void (TFMain::*handler)(QObject *)) {
+        bind(item, handler);
+        bindSpeed(b, handler);
+    };
+    bindOpener(MNational, SpeedNational, &TFMain::MNationalClick);
+    bindOpener(MMobilfunk, SpeedMobil, &TFMain::MMobilfunkClick);
+    bindOpener(M0137, Speed0137, &TFMain::M0137Click);
+    bindOpener(M0180x, Speed0180, &TFMain::M0180xClick);
+    bindOpener(M0190x, Speed0190, &TFMain::M0190xClick);
+    bindOpener(MPersnlicherTarif, SpeedMeinTarif, &TFMain::MPersnlicherTarifClick);
 
     // Modal windows.
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
@@ -252,6 +265,31 @@ void TFMain::MNationalClick(QObject *)
     openCalculator(FRechnerNational);
 }
 
+void TFMain::MMobilfunkClick(QObject *)
+{
+    openCalculator(FRechnerMobil);
+}
+
+void TFMain::M0137Click(QObject *)
+{
+    openCalculator(FRechner0137);
+}
+
+void TFMain::M0180xClick(QObject *)
+{
+    openCalculator(FRechner0180);
+}
+
+void TFMain::M0190xClick(QObject *)
+{
+    openCalculator(FRechner0190);
+}
+
+void TFMain::MPersnlicherTarifClick(QObject *)
+{
+    openCalculator(FRechnerPers);
+}
+
 void TFMain::rechnerSchliessen()
 {
     // Open calculators are destroyed before the main window, so that they save.
@@ -296,8 +334,8 @@ void TFMain::hinweisZeigen(std::initializer_list<const char *> texte, bool mitTo
 
 void TFMain::ButtonInfo0137Click(QObject *)
 {
-    hinweisZeigen({"Bereits die Herstellung der Verbindung kostet ZWEI Einheiten!\r"
-                   "Alle 20 Sek. wird eine weitere Einheit fällig."});
+    // The 0137/0138 calculator's info button shows the same message.
+    Info0137Zeigen(*this, MImVordergrund->checked());
 }
 
 void TFMain::MInlandsauskunftClick(QObject *)

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, Captions,
     ::testing::Values(WindowRow{"main_window", [](TFMain &) {}},
                       WindowRow{"national_calculator", [](TFMain &w) { w.MNationalClick(nullptr); }},
+                      WindowRow{"personal_calculator", [](TFMain &w) { w.MPersnlicherTarifClick(nullptr); }},
+                      WindowRow{"mobile_calculator", [](TFMain &w) { w.MMobilfunkClick(nullptr); }},
+                      WindowRow{"service_0190_calculator", [](TFMain &w) { w.M0190xClick(nullptr); }},
+                      WindowRow{"service_0180_calculator", [](TFMain &w) { w.M0180xClick(nullptr); }},
+                      WindowRow{"service_0137_calculator", [](TFMain &w) { w.M0137Click(nullptr); }},
                       WindowRow{"connection_information", [](TFMain &) { VerbindungsInfoZeigen(QStringLiteral("&Ok")); }},
                       WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }}),
     [](const ::testing::TestParamInfo<WindowRow> &i) { return std::string(i.param.name); });
