@@ -12,16 +12,11 @@ CalculatorDisplay computeNational(const NationalInput &in, bool gaugeVisible,
     const Real48 L = TarifNational[in.hour][in.zone][in.day];
     d.unitLengthText = unitLengthText(L);
     const Longint s = durationSeconds(in.minutes, in.seconds);
-    // The units keep the full precision of the extended type; only the cost
-    // is held in the 48-bit format.
-    const long double u = static_cast<long double>(s) / L.value();
-    const std::int16_t pct = RangeCast<std::int16_t>(Round(Frac(u) * 100));
-    d.units = unitsDisplay(pct, s, u, gaugeVisible, colors.bands);
-    Real48 cost = unitsCost(u);
-    if (in.online)
-        cost = cost + onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig);
-    d.cost = cost;
-    d.costText = costDisplay(cost, colors);
+    chargeByUnits(d, s, L.value(), gaugeVisible, colors);
+    if (in.online) {
+        d.cost = d.cost + onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig);
+        d.costText = costDisplay(d.cost, colors);
+    }
     return d;
 }
 
