@@ -8,6 +8,7 @@
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/stayontop.h"
 #include "platform/ui/tabset.h"
+#include "support/captionfit.h"
 
 namespace qb::testing {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(Optionen, OpensByStrgOAndTheToolButtonAndLooksTheTariffUpAfterwards)
     w.SpeedButtonOptionen->click();
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(t(w.PRestzeit), "00:01:30");
+}
+
+TEST_F(Optionen, EveryPageAndCounterTabShowsItsTextsWhole)
+{
+    hauptfenster();
+    PersTarifName[1] = QStringLiteral("Mein Tarif 1");
+    optionen([&](TFOptionen &o) {
+        for (int tab = 0; tab < 6; ++tab) {
+            SCOPED_TRACE(o.TabSet->tabs()[tab].toStdString());
+            o.TabSet->setTabIndex(tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(clippedTexts(o), std::vector<std::string>{});
+        }
+        for (int page = 1; page < 6; ++page) {
+            SCOPED_TRACE(o.ROptionen->pages()[page].toStdString());
+            o.ROptionen->setPageIndex(page);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(clippedTexts(o), std::vector<std::string>{});
+        }
+        o.ButtonAbbruch->click();
+    });
 }
 
 TEST_F(Optionen, ApplyButtonTakesTheCounterPageAndDisablesItselfUntilTheNextEdit)
