@@ -87,6 +87,13 @@ TFOptionen::TFOptionen(QWidget *parent) : TForm3D(parent)
     setBorderIcons(biSystemMenu);
     applyColor(this, clSilver);
     applyFont(this, TFont(u("MS Sans Serif"), 8));
+    {
+        // The form's font colour holds for every colour group; the captions
+        // of disabled boxes grey out as on the old platform.
+        QPalette p = palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(clGrayText));
+        setPalette(p);
+    }
     setClientSize(496, 327);
     setShowHint(false);
 
@@ -214,6 +221,7 @@ void TFOptionen::FormShow(QObject *)
     SpinEditSymbolWeg->setValue(GleitSchritte[3]);
     ButtonUebernahme->setEnabled(false);
     ROptionen->setPageIndex(0);
+    ButtonOk->setFocus(Qt::OtherFocusReason);
     OptionenGeaendert = true;
 }
 

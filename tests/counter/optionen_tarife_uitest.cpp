@@ -202,6 +202,8 @@ TEST_F(OptionenTarife, CityPageShowsThePanelsAndTheInactiveColourOnApply)
         o.ROptionen->setPageIndex(TFOptionen::CityTarife);
         o.CBNutzeCP->setChecked(false);
         EXPECT_FALSE(o.CBEndeHinweis->isEnabled());
+        EXPECT_FALSE(o.CBAbzugFrage->isEnabled());
+        EXPECT_FALSE(o.CBAuchBudgetNull->isEnabled());
         o.ButtonOk->click();
     });
     EXPECT_FALSE(visibleFlag(w.PPCityPlus));

@@ -41,6 +41,7 @@ TEST_F(Optionen, OpensByStrgOAndTheToolButtonAndLooksTheTariffUpAfterwards)
         EXPECT_EQ(o->TabSet->tabIndex(), 0);
         EXPECT_EQ(o->Notebook->pageIndex(), 0);
         EXPECT_FALSE(o->ButtonUebernahme->isEnabled());
+        EXPECT_EQ(o->focusWidget(), o->ButtonOk);
         EXPECT_TRUE(OptionenGeaendert);
         // The panel shows something else until the lookup after closing.
         w.PRestzeit->setCaption(QStringLiteral("x"));
