@@ -293,14 +293,22 @@ TEST_F(Optionen, CtrlTabStepsTheCounterPageTabsFromAnyPage)
 {
     hauptfenster();
     optionen([&](TFOptionen &o) {
-        int tab = Qt::Key_Tab;
-        o.FormKeyUp(&o, tab, ssCtrl | ssShift);
+        o.activateWindow();
+        QApplication::setActiveWindow(&o);
+        o.ButtonOk->setFocus();
+        auto taste = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+            QTest::keyPress(o.ButtonOk, key, mods);
+            QTest::keyRelease(o.ButtonOk, key, mods);
+        };
+        taste(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(o.TabSet->tabIndex(), 5); // Balkenfarben back to Gleiten
         EXPECT_EQ(o.Notebook->pageIndex(), 5);
         o.ROptionen->setPageIndex(TFOptionen::Feiertage);
-        o.FormKeyUp(&o, tab, ssCtrl);
+        o.ButtonOk->setFocus();
+        taste(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(o.TabSet->tabIndex(), 0);
-        o.FormKeyUp(&o, tab, ssShift);
+        EXPECT_EQ(o.ROptionen->pageIndex(), TFOptionen::Feiertage);
+        taste(Qt::Key_Tab, Qt::AltModifier | Qt::ControlModifier);
         EXPECT_EQ(o.TabSet->tabIndex(), 0);
         o.ButtonAbbruch->click();
     });
