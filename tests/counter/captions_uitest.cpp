@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowRow{"service_0180_calculator", [](TFMain &w) { w.M0180xClick(nullptr); }},
                       WindowRow{"service_0137_calculator", [](TFMain &w) { w.M0137Click(nullptr); }},
                       WindowRow{"connection_information", [](TFMain &) { VerbindungsInfoZeigen(QStringLiteral("&Ok")); }},
-                      WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }}),
+                      WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }},
+                      WindowRow{"options", [](TFMain &w) { w.Optionen1Click(nullptr); }}),
     [](const ::testing::TestParamInfo<WindowRow> &i) { return std::string(i.param.name); });
 
 } // namespace
