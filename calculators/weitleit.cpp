@@ -50,7 +50,8 @@ TFWeiterLeitung::TFWeiterLeitung(QWidget *parent)
     rahmen->setGeometry(8, 96, 350, 116);
     infoLabel(this, u("City"), 108, 102, 0, fett);
     infoLabel(this, u("Region 50"), 160, 102, 0, fett);
-    infoLabel(this, u("Alle anderen\rVerbindungen"), 226, 102, 0, fett);
+    // One caption that wraps onto two lines in its column.
+    infoLabel(this, u("Alle anderen Verbindungen"), 226, 102, 126, fett);
     int y = 132;
     for (const Takt &t : takte) {
         infoLabel(this, u(t.tarif), 14, y, 0, fett);

@@ -91,7 +91,8 @@ struct Fenster {
 const Fenster zentrierte[] = {
     {"WeiterLeitung", [](QWidget *p) { return new TFWeiterLeitung(p); },
      "Informationen zur Anrufweiterschaltung", {366, 273},
-     {"Verkürzte Zeittakte", "City", "Region 50", "Mondscheintarif", "93 Sek.", "120 Sek.",
+     {"Verkürzte Zeittakte", "City", "Region 50", "Alle anderen Verbindungen", "Mondscheintarif",
+      "93 Sek.", "120 Sek.",
       "Es fallen die normalen Verbindungskosten an.\rDie Sondertarife für die Grenzbereiche finden "
       "keine Anwendung!",
       "Zusätzliche Kosten", "einmalig 19 DM", "monatlich  5 DM"}},
