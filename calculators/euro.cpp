@@ -24,8 +24,7 @@ constexpr ZoneWindow::Page seiten[] = {
      "Mailand\t00392\rParis\t00331\rWien\t00431\rZürich\t00411\r\r"
      "Für Verbindungen nach Mailand gilt von 8 bis 20 Uhr der Standardtarif."},
     {"Vis-à-vis", "Ausnahmen gelten für folgende Länder",
-     "Vis-à-vis 1: Grenzbereiche zu Belgien, Dänemark, Frankreich, Luxemburg, den Niederlanden, "
-     "Österreich und der Tschechischen Republik\r"
+     "Vis-à-vis 1: Grenzbereiche zu sieben Nachbarländern\r"
      "Vormittagstarif\t26 Sek.\rNachmittagstarif\t30 Sek.\rFreizeittarif\t45 Sek.\r"
      "Mondscheintarif\t60 Sek.\rNachttarif\t60 Sek.\r\r"
      "Vis-à-vis 2: dieselben Länder\r"
