@@ -1,5 +1,6 @@
 #include "calculators/calcnati_compute.h"
 
+#include "calculators/calcunits.h"
 #include "tariff/tarifdat.h"
 
 namespace qb {
@@ -7,22 +8,13 @@ namespace qb {
 CalculatorDisplay computeNational(const NationalInput &in, bool gaugeVisible,
                                   const CalculatorColors &colors)
 {
-    CalculatorDisplay d;
-    d.tariffText = TarifzeitNational(in.hour, in.day, in.zone);
-    const Real48 L = TarifNational[in.hour][in.zone][in.day];
-    d.unitLengthText = unitLengthText(L);
     const Longint s = durationSeconds(in.minutes, in.seconds);
-    // The units keep the full precision of the extended type; only the cost
-    // is held in the 48-bit format.
-    const long double u = static_cast<long double>(s) / L.value();
-    const std::int16_t pct = RangeCast<std::int16_t>(Round(Frac(u) * 100));
-    d.units = unitsDisplay(pct, s, u, gaugeVisible, colors.bands);
-    Real48 cost = unitsCost(u);
-    if (in.online)
-        cost = cost + onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig);
-    d.cost = cost;
-    d.costText = costDisplay(cost, colors);
-    return d;
+    // The online surcharge is added to the units' cost and the sum held in
+    // the 48-bit format.
+    const Real48 online = in.online ? onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig) : Real48(0);
+    return unitsAtNationalPrice(TarifzeitNational(in.hour, in.day, in.zone),
+                                TarifNational[in.hour][in.zone][in.day], s, gaugeVisible, colors,
+                                online);
 }
 
 } // namespace qb
