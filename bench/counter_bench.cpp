@@ -1,6 +1,7 @@
 // The main window's creation and first show (every setting read item by item
-// from a full settings file), its save (every setting written back), and one
-// second of a counted call: the tick as Timer1 runs it.
+// from a full settings file), its save (every setting written back, in one
+// write of the file), and one second of a counted call: the tick as Timer1
+// runs it.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "counter/fhaupt.h"
 #include "counter/state/logsettings.h"
 #include "platform/core/clock.h"
+#include "platform/core/profile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dialogs.h"
@@ -68,16 +70,20 @@ void BM_CreateAndShow(benchmark::State &state)
 }
 BENCHMARK(BM_CreateAndShow)->Unit(benchmark::kMillisecond);
 
+// The save as the program makes it, in one batch; with the argument 0 its
+// writes go to the file one by one, for comparison.
 void BM_EinstellungenSpeichern(benchmark::State &state)
 {
     Surroundings s;
     auto *w = new TFMain;
     w->Show();
+    setProfileBatchesEnabled(state.range(0) != 0);
     for (auto _ : state)
         EinstellungenSpeichern();
+    setProfileBatchesEnabled(true);
     delete w;
 }
-BENCHMARK(BM_EinstellungenSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EinstellungenSpeichern)->ArgName("batch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The argument chooses the family: 0 a national call, 5 T-Online (with its minutes).
 void BM_ZaehlTakt(benchmark::State &state)

@@ -1,10 +1,11 @@
-// 200 item reads and 100 item writes on a settings file of the size the main
-// window leaves behind (all its sections, ten calculator sections, the keys of
-// an older version; some 280 lines), so the price of reading the file anew for
-// every item is known.
+// 200 item reads and 100 item writes (one by one, or in one batch) on a
+// settings file of the size the main window leaves behind (all its sections,
+// ten calculator sections, the keys of an older version; some 280 lines), so
+// the price of reading the file anew for every item is known.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include "tariff/iniutil.h"
 
@@ -62,12 +63,16 @@ void BM_200ItemReads(benchmark::State &state)
 }
 BENCHMARK(BM_200ItemReads)->Unit(benchmark::kMillisecond);
 
-// What the main window's save writes, item by item, repeated to 100 writes.
+// What the main window's save writes, item by item, repeated to 100 writes;
+// with the argument 1 in one batch, as the save makes them.
 void BM_100ItemWrites(benchmark::State &state)
 {
     SettingsFile settings;
     int16_t round = 0;
     for (auto _ : state) {
+        std::optional<IniBatch> batch;
+        if (state.range(0) != 0)
+            batch.emplace();
         int writes = 0;
         ++round;
         while (writes < 100) {
@@ -85,7 +90,7 @@ void BM_100ItemWrites(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_100ItemWrites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_100ItemWrites)->ArgName("batch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "calculators/calcopen.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/stayontop.h"
@@ -14,34 +15,21 @@ namespace qb {
 
 const QString VarnokelTitel = QStringLiteral("Lumo-Kalvero");
 
-VarnokelWindow::VarnokelWindow(QWidget *parent) : TFRechnerNational(parent, NoCreate{})
+void VarnokelWindow::prepareControls()
 {
-    DoCreate();
-}
-
-VarnokelWindow::~VarnokelWindow()
-{
-    DoDestroy();
-}
-
-void VarnokelWindow::FormCreate()
-{
-    sizeFromOkButton();
     application().setTitle(VarnokelTitel);
     // The name a window manager shows for the minimised window.
     setWindowIconText(VarnokelTitel);
     setCaption(QStringLiteral("Rechner für Deutschland"));
     ButtonCityTarife->hide();
-    takeCurrentHour();
-    preselectDay();
-    readCommonKeys();
-    RechnerFarbenLesen();
     // The program's window is an ordinary one; the user chooses stay-on-top
     // with the box, whose click handler makes it so.
     setStayOnTop(this, false);
+}
+
+void VarnokelWindow::readOwnKeys()
+{
     KVordergrund->setChecked(IniReadBool(section(), "Vordergrund", "Nein", "Ja", false));
-    readPosition();
-    finishCreation();
 }
 
 void VarnokelWindow::FormShow()
@@ -75,11 +63,6 @@ void VarnokelWindow::writeOwnKeys()
     IniWriteBool(section(), "Vordergrund", "Nein", "Ja", KVordergrund->checked());
 }
 
-void VarnokelWindow::clearFormVariable()
-{
-    // The program's one window stays in its form variable until it is destroyed.
-}
-
 bool VarnokelHost::stayOnTop() const
 {
     return window_ && window_->KVordergrund->checked();
@@ -92,18 +75,16 @@ int VarnokelHauptprogramm()
     // No application-wide report in this program: errors show in the
     // platform's standard error box, and the program goes on running.
     setExceptionHandler({});
-    int result = 0;
-    {
-        VarnokelWindow window;
-        host.setWindow(&window);
-        application().setMainForm(&window);
-        window.Show();
-        result = QApplication::exec();
-        // A window released during the loop would otherwise never be freed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        application().setMainForm(nullptr);
-        host.setWindow(nullptr);
-    } // the window's destruction writes its settings
+    VarnokelWindow *window = createCalculator<VarnokelWindow>(FRechnerNational);
+    host.setWindow(window);
+    application().setMainForm(window);
+    window->Show();
+    const int result = QApplication::exec();
+    // A window released during the loop would otherwise never be freed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    application().setMainForm(nullptr);
+    host.setWindow(nullptr);
+    window->Free(); // its destruction writes its settings
     setCalculatorHost(nullptr);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "calculators/calchost.h"
+#include "calculators/calckind.h"
 #include "calculators/calcnati.h"
 
 namespace qb {
@@ -17,10 +18,8 @@ extern const QString VarnokelTitel; // "Lumo-Kalvero"
 class VarnokelWindow : public TFRechnerNational {
     Q_OBJECT
 public:
-    explicit VarnokelWindow(QWidget *parent = nullptr);
-    ~VarnokelWindow() override;
+    using TFRechnerNational::TFRechnerNational;
 
-    void FormCreate() override;
     void FormShow() override;
     void FormClose(CloseAction &Action) override;
     void KVordergrundClick(QObject *Sender) override;
@@ -28,8 +27,10 @@ public:
     void ButtonCityTarifeClick(QObject *Sender) override;
 
 protected:
+    // The program's title and caption, no City button, an ordinary window.
+    void prepareControls() override;
+    void readOwnKeys() override;  // "Vordergrund"
     void writeOwnKeys() override; // "Vordergrund"
-    void clearFormVariable() override;
 };
 
 // What the calculator asks of the program: there is no main window, no
@@ -43,9 +44,13 @@ public:
     bool stayOnTop() const override; // the window's own "Im Vordergrund"
     std::uint16_t onlineStepSeconds() const override { return DefaultOnlineStepSeconds; }
     std::uint16_t onlineStepPfennig() const override { return DefaultOnlineStepPfennig; }
-    bool calculatorOpen(int index) const override { return index == RechnerNationalIndex && window_; }
+    bool calculatorOpen(int index) const override
+    {
+        return index == calculatorIndex(CalculatorKind::National) && window_;
+    }
     void setCalculatorOpen(int, bool) override {}
     void openCityCalculator(QObject *) override {}
+    void openCityInformation(QObject *) override {}
 
 private:
     const VarnokelWindow *window_;

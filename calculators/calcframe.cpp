@@ -1,16 +1,22 @@
 #include "calculators/calcframe.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "calculators/calchost.h"
+#include "calculators/calcopen.h"
+#include "calculators/calcwidgets.h"
 #include "tariff/logo.h"
 #include "controls/timeedit.h"
 #include "platform/core/clock.h"
+#include "platform/core/errors.h"
 #include "platform/core/format.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/checkbox.h"
@@ -21,6 +27,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/slots.h"
 #include "platform/ui/speedbutton.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stayontop.h"
@@ -32,46 +39,13 @@ namespace qb {
 
 static_assert(CostNormalColor == clNavy);
 
+using calc::fixedLabel;
+using calc::groupBox;
+using calc::label;
+using calc::named;
+using calc::navyFont;
+
 namespace {
-
-template <class W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, int x, int y, int w,
-                    int h)
-{
-    auto *g = named(new QGroupBox(title, parent), name);
-    g->setGeometry(x, y, w, h);
-    return g;
-}
-
-TLabel *label(QWidget *parent, const char *name, const QString &caption, int x, int y)
-{
-    auto *l = named(new TLabel(parent), name);
-    l->move(x, y);
-    l->setCaption(caption);
-    return l;
-}
-
-// A label of fixed size: its caption is placed inside it by its alignment.
-TLabel *fixedLabel(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *l = named(new TLabel(parent), name);
-    l->setAutoSize(false);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-TFont navy(TFontStyles style = {}, int pixelHeight = 11)
-{
-    TFont f(QStringLiteral("MS Sans Serif"), 8, style, clNavy);
-    f.setPixelHeight(pixelHeight);
-    return f;
-}
 
 // The OK button's glyph: a green tick.
 QIcon okGlyph()
@@ -86,29 +60,91 @@ QIcon okGlyph()
     return QIcon(transparentGlyph(img));
 }
 
+std::array<CalculatorUnitState, CalculatorKinds> units{};
+// The open window of each kind: the window its open flag stands for.
+std::array<QPointer<CalculatorFrame>, CalculatorKinds> openWindows;
+
+std::size_t slot(CalculatorKind kind)
+{
+    const int i = calculatorIndex(kind);
+    if (i < 0 || i >= CalculatorKinds)
+        throw ERangeError();
+    return static_cast<std::size_t>(i);
+}
+
+// The open flags are the main window's; without one (a test, VARNOKEL's own
+// host) they are only the window's own existence.
+bool openFlag(CalculatorKind kind)
+{
+    const CalculatorHost *host = calculatorHost();
+    return host ? host->calculatorOpen(calculatorIndex(kind)) : !openWindows.at(slot(kind)).isNull();
+}
+
+void setOpenFlag(CalculatorKind kind, bool open)
+{
+    if (CalculatorHost *host = calculatorHost())
+        host->setCalculatorOpen(calculatorIndex(kind), open);
+}
+
 } // namespace
+
+CalculatorUnitState &calculatorUnit(CalculatorKind kind)
+{
+    return units.at(slot(kind));
+}
+
+void resetCalculatorUnits()
+{
+    units = {};
+    openWindows = {};
+}
+
+CalculatorFrame *openCalculatorOf(CalculatorKind kind)
+{
+    return openWindows.at(slot(kind));
+}
+
+CalculatorFrame *openCalculatorWindow(CalculatorKind kind, const std::function<CalculatorFrame *()> &make)
+{
+    QPointer<CalculatorFrame> &open = openWindows.at(slot(kind));
+    if (!openFlag(kind) || !open) {
+        // The flag is set only once the window stands: a window that could
+        // not be built leaves it clear.
+        open = make();
+        setOpenFlag(kind, true);
+    }
+    open->Show();
+    return open;
+}
+
+void destroyOpenCalculators()
+{
+    for (QPointer<CalculatorFrame> &open : openWindows)
+        if (open)
+            open->Free(); // clears the flag and the form variable as it goes
+}
 
 std::optional<int> hourOfTimeEdit(const TTimeEdit &edit)
 {
     return hourFromText(edit.text().toStdString(), edit.Separator());
 }
 
-CalculatorFrame::CalculatorFrame(std::string name, QString caption, int openFlag,
-                                 CalculatorState state, QWidget *parent)
-    : TForm3D(parent), state_(state), name_(std::move(name)), caption_(std::move(caption)),
-      openFlag_(openFlag)
+CalculatorFrame::CalculatorFrame(CalculatorSpec spec, QWidget *parent)
+    : TForm3D(parent), spec_(std::move(spec))
 {
     setBorderStyle(bsSingle);
     setBorderIcons(biSystemMenu | biMinimize);
     applyColor(this, clSilver);
     applyFont(this, TFont()); // "MS Sans Serif", 11 pixels
     setStayOnTop(this, true); // calculators stay on top of the main window
-    setCaption(caption_);
+    setCaption(spec_.caption);
 
     GBTarifzeit = groupBox(this, "GBTarifzeit", QStringLiteral("&Tarifzeit"), 0, 2, 143, 89);
 
-    RGZone = named(new TRadioGroup(this), "RGZone");
-    RGZone->setGeometry(149, 2, 145, 89);
+    if (spec_.zone) {
+        RGZone = named(new TRadioGroup(this), "RGZone");
+        RGZone->setGeometry(149, 2, 145, 89);
+    }
 
     GBDauer = groupBox(this, "GBDauer", QStringLiteral("Verbindungsdauer"), 0, 94, 143, 61);
     LMin = label(GBDauer, "LMin", QStringLiteral("&Minuten"), 12, 15);
@@ -137,52 +173,17 @@ CalculatorFrame::CalculatorFrame(std::string name, QString caption, int openFlag
     Shape2->setGeometry(71, 43, 6, 6);
     Shape2->setShape(TShapeType::stCircle);
 
-    GBKosten = groupBox(this, "GBKosten", QStringLiteral("Verbindungskosten"), 149, 94, 145, 61);
-    Bevel1 = named(new TBevel(GBKosten), "Bevel1");
-    Bevel1->setGeometry(12, 26, 121, 20);
-    Bevel1->setStyle(TBevelStyle::bsRaised);
-    LKosten = fixedLabel(GBKosten, "LKosten", 12, 26, 121, 20);
-    LKosten->setAlignment(TAlignment::taCenter);
-    LKosten->setTransparent(true);
-    applyFont(LKosten, navy({.Bold = true}, 16));
-    LKosten->setHint(QStringLiteral("Kosten der Verbindung|"));
-
-    GBInformationen = groupBox(this, "GBInformationen", QStringLiteral("Informationen"), 0, 158, 294, 67);
-    LTarif = fixedLabel(GBInformationen, "LTarif", 6, 18, 132, 13);
-    LTarif->setWordWrap(true);
-    LTarif->setAutoSize(true);
-    LTarif->setHint(QStringLiteral(
-        "Tarifbezeichnung und Zeitpunkt, an dem \rdie Länge der Tarifeinheit  wieder wechselt|"));
-    LDauer = fixedLabel(GBInformationen, "LDauer", 6, 41, 132, 13);
-    LDauer->setHint(QStringLiteral("Dauer einer Einheit in Sekunden|"));
-    LAusnutzung = label(GBInformationen, "LAusnutzung", QStringLiteral("Einheitenausnutzung:"), 144, 12);
-    applyFont(LAusnutzung, navy({.Underline = true}));
-    LSekunden = fixedLabel(GBInformationen, "LSekunden", 144, 30, 103, 13);
-    LSekunden->setHint(QStringLiteral("Verbindungsdauer \rin Sekunden|"));
-    LEinheiten = fixedLabel(GBInformationen, "LEinheiten", 144, 47, 102, 13);
-    LEinheiten->setAlignment(TAlignment::taRightJustify);
-    LEinheiten->setHint(QStringLiteral("Summe der Einheiten|"));
-    for (TLabel *l : {LTarif, LDauer, LSekunden, LEinheiten})
-        applyFont(l, navy());
-    Gauge1 = named(new TGauge(GBInformationen), "Gauge1");
-    Gauge1->setGeometry(252, 18, 37, 37);
-    Gauge1->setKind(TGaugeKind::gkPie);
-    Gauge1->setBorderStyle(TBorderStyle::bsNone);
-    Gauge1->setHint(QStringLiteral("Ausnutzung der letzten Einheit|"));
+    if (spec_.singleResult)
+        createResultBlock();
 
     ILumo = named(new TImage(this), "ILumo");
     ILumo->setGeometry(4, 230, 39, 21);
     ILumo->setPicture(transparentGlyph(markenLogo(39, 21)));
 
-    KHints = named(new TCheckBox(this), "KHints");
-    KHints->setGeometry(50, 233, 27, 16);
-    KHints->setCaption(QStringLiteral("&?"));
+    KHints = calc::checkBox(this, "KHints", QStringLiteral("&?"), 50, 233, 27, 16);
     KHints->setChecked(true);
 
-    ButtonOk = named(new QPushButton(this), "ButtonOk");
-    ButtonOk->setGeometry(266, 228, 27, 27);
-    ButtonOk->setIcon(okGlyph());
-    ButtonOk->setIconSize(QSize(18, 18));
+    ButtonOk = calc::glyphButton(this, "ButtonOk", okGlyph(), 266, 228);
     setHint(ButtonOk, QStringLiteral("Rechner\rbeenden|"));
     setCancelButton(ButtonOk);
 
@@ -196,9 +197,73 @@ CalculatorFrame::CalculatorFrame(std::string name, QString caption, int openFlag
     connect(ButtonOk, &QPushButton::clicked, this, [this] { guarded([this] { ButtonOkClick(ButtonOk); }); });
 }
 
+void CalculatorFrame::createResultBlock()
+{
+    GBKosten = groupBox(this, "GBKosten", QStringLiteral("Verbindungskosten"), 149, 94, 145, 61);
+    Bevel1 = named(new TBevel(GBKosten), "Bevel1");
+    Bevel1->setGeometry(12, 26, 121, 20);
+    Bevel1->setStyle(TBevelStyle::bsRaised);
+    LKosten = fixedLabel(GBKosten, "LKosten", 12, 26, 121, 20);
+    LKosten->setAlignment(TAlignment::taCenter);
+    LKosten->setTransparent(true);
+    applyFont(LKosten, navyFont({.Bold = true}, 16));
+    LKosten->setHint(QStringLiteral("Kosten der Verbindung|"));
+
+    GBInformationen = groupBox(this, "GBInformationen", QStringLiteral("Informationen"), 0, 158, 294, 67);
+    LTarif = fixedLabel(GBInformationen, "LTarif", 6, 18, 132, 13);
+    LTarif->setWordWrap(true);
+    LTarif->setAutoSize(true);
+    LTarif->setHint(QStringLiteral(
+        "Tarifbezeichnung und Zeitpunkt, an dem \rdie Länge der Tarifeinheit  wieder wechselt|"));
+    LDauer = fixedLabel(GBInformationen, "LDauer", 6, 41, 132, 13);
+    LDauer->setHint(QStringLiteral("Dauer einer Einheit in Sekunden|"));
+    LAusnutzung = label(GBInformationen, "LAusnutzung", QStringLiteral("Einheitenausnutzung:"), 144, 12);
+    applyFont(LAusnutzung, navyFont({.Underline = true}));
+    LSekunden = fixedLabel(GBInformationen, "LSekunden", 144, 30, 103, 13);
+    LSekunden->setHint(QStringLiteral("Verbindungsdauer \rin Sekunden|"));
+    LEinheiten = fixedLabel(GBInformationen, "LEinheiten", 144, 47, 102, 13);
+    LEinheiten->setAlignment(TAlignment::taRightJustify);
+    LEinheiten->setHint(QStringLiteral("Summe der Einheiten|"));
+    for (TLabel *l : {LTarif, LDauer, LSekunden, LEinheiten})
+        applyFont(l, navyFont());
+    Gauge1 = named(new TGauge(GBInformationen), "Gauge1");
+    Gauge1->setGeometry(252, 18, 37, 37);
+    Gauge1->setKind(TGaugeKind::gkPie);
+    Gauge1->setBorderStyle(TBorderStyle::bsNone);
+    Gauge1->setHint(QStringLiteral("Ausnutzung der letzten Einheit|"));
+}
+
 CalculatorFrame::~CalculatorFrame()
 {
+    // Every way of destroying a calculator has run this already (Free, the
+    // release after closing); for any other the save still writes the
+    // frame's own keys.
     DoDestroy();
+    forget();
+}
+
+bool CalculatorFrame::event(QEvent *e)
+{
+    if (e->type() == QEvent::DeferredDelete)
+        DoDestroy();
+    return TForm3D::event(e);
+}
+
+void CalculatorFrame::Free()
+{
+    DoDestroy();
+    delete this;
+}
+
+void CalculatorFrame::forget()
+{
+    QPointer<CalculatorFrame> &open = openWindows.at(slot(spec_.kind));
+    if (open == this) {
+        open = nullptr;
+        setOpenFlag(spec_.kind, false);
+    }
+    if (formVariableReset_)
+        formVariableReset_();
 }
 
 void CalculatorFrame::createTimeEdit()
@@ -213,29 +278,45 @@ void CalculatorFrame::createTimeEdit()
 
 void CalculatorFrame::createOnlineBox()
 {
-    KDFUZuschlag = named(new TCheckBox(this), "KDFUZuschlag");
-    KDFUZuschlag->setGeometry(236, 70, 50, 13);
-    KDFUZuschlag->setCaption(QStringLiteral("O&nline"));
+    KDFUZuschlag = calc::checkBox(this, "KDFUZuschlag", QStringLiteral("O&nline"), 236, 70, 50, 13,
+                                  QStringLiteral("Klicken Sie hier, um die Zeitaufschläge von \r"
+                                                 "Online-Diensten zu berücksichtigen|"));
     KDFUZuschlag->setAlignment(TAlignment::taLeftJustify);
-    KDFUZuschlag->setHint(QStringLiteral(
-        "Klicken Sie hier, um die Zeitaufschläge von \rOnline-Diensten zu berücksichtigen|"));
     KDFUZuschlag->hide();
     KDFUZuschlag->raise(); // it sits over the zone group's free corner
     KDFUZuschlag->OnClick = [this](QObject *s) { KDFUZuschlagClick(s); };
+}
+
+void CalculatorFrame::onChecked(QRadioButton *r, std::function<void(QObject *)> handler)
+{
+    connect(r, &QRadioButton::toggled, this, [this, r, handler = std::move(handler)](bool on) {
+        if (on)
+            guarded([r, &handler] { handler(r); });
+    });
 }
 
 // --- creation -------------------------------------------------------------------
 
 void CalculatorFrame::FormCreate()
 {
-    sizeFromOkButton();
-    setCaption(RechnerTitel(caption_));
-    prepareControls();
-    takeCurrentHour();
-    preselectDay();
-    readCommonKeys();
-    RechnerFarbenLesen();
-    readPosition();
+    // Restoring the stored keys changes controls whose handlers compute;
+    // none of that counts: the window computes once, at the end.
+    creating_ = true;
+    try {
+        sizeFromOkButton();
+        setCaption(RechnerTitel(spec_.caption));
+        prepareControls();
+        takeCurrentHour();
+        preselectDay();
+        readCommonKeys();
+        RechnerFarbenLesen();
+        readPosition();
+    } catch (...) {
+        // Creation goes on without the rest (the error is reported); the
+        // inputs compute from now on.
+        creating_ = false;
+        throw;
+    }
     finishCreation();
 }
 
@@ -247,18 +328,18 @@ void CalculatorFrame::sizeFromOkButton()
 
 void CalculatorFrame::takeCurrentHour()
 {
-    if (!state_.RechnerStunde)
+    if (!TimeEditZeitpunkt)
         return;
     int h = 0, m = 0, s = 0, ms = 0;
     DecodeTime(Time(), h, m, s, ms);
-    (*state_.RechnerStunde)[0] = static_cast<Word>(h);
-    (*state_.RechnerStunde)[1] = static_cast<Word>(h);
+    unit().RechnerStunde = {static_cast<Word>(h), static_cast<Word>(h)};
 }
 
 void CalculatorFrame::readCommonKeys()
 {
     const std::string sec = section();
-    applyStoredZone(IniReadInteger(sec, "Tarifbereich", 0));
+    if (RGZone)
+        applyStoredZone(IniReadInteger(sec, "Tarifbereich", 0));
     SpinEditMin->setValue(IniReadInteger(sec, "Minuten", 0));
     SpinEditSek->setValue(IniReadInteger(sec, "Sekunden", 0));
     KHints->setChecked(IniReadBool(sec, "Hinweise", "Nein", "Ja", true));
@@ -287,7 +368,8 @@ void CalculatorFrame::readPosition()
 
 void CalculatorFrame::finishCreation()
 {
-    *state_.NeuberechnungAus = false;
+    creating_ = false;
+    unit().NeuberechnungAus = false;
     Berechne();
 }
 
@@ -295,8 +377,10 @@ void CalculatorFrame::finishCreation()
 
 void CalculatorFrame::Speichere()
 {
+    IniBatch batch; // the whole save is one write of the settings file
     const std::string sec = section();
-    IniWriteInteger(sec, "Tarifbereich", RangeCast<std::int16_t>(RGZone->itemIndex()));
+    if (RGZone)
+        IniWriteInteger(sec, "Tarifbereich", RangeCast<std::int16_t>(RGZone->itemIndex()));
     IniWriteInteger(sec, "Minuten", RangeCast<std::int16_t>(SpinEditMin->value()));
     IniWriteInteger(sec, "Sekunden", RangeCast<std::int16_t>(SpinEditSek->value()));
     IniWriteBool(sec, "Hinweise", "Nein", "Ja", KHints->checked());
@@ -320,12 +404,10 @@ void CalculatorFrame::FormShow()
 
 void CalculatorFrame::FormClose(CloseAction &Action)
 {
-    CalculatorHost *host = calculatorHost();
-    if (host)
-        host->setCalculatorOpen(openFlag_, false);
-    clearFormVariable();
+    setOpenFlag(spec_.kind, false);
+    forget();
     Action = caFree;
-    if (host)
+    if (const CalculatorHost *host = calculatorHost())
         FensterImVordergrund(host->mainWindow(), host->stayOnTop());
 }
 
@@ -336,7 +418,7 @@ void CalculatorFrame::FormDestroy()
 
 void CalculatorFrame::SpinEditMinChange(QObject *)
 {
-    *state_.NeuberechnungAus = false;
+    unit().NeuberechnungAus = false;
     Berechne();
 }
 
@@ -349,7 +431,7 @@ void CalculatorFrame::SpinEditSekChange(QObject *)
     const int v = SpinEditSek->value();
     if (v == 60) {
         if (SpinEditMin->value() < SpinEditMin->maxValue()) {
-            *state_.NeuberechnungAus = true;
+            unit().NeuberechnungAus = true;
             SpinEditSek->setValue(0);
             SpinEditMin->setValue(SpinEditMin->value() + 1);
         } else {
@@ -357,7 +439,7 @@ void CalculatorFrame::SpinEditSekChange(QObject *)
         }
     } else if (v == -1) {
         if (SpinEditMin->value() > SpinEditMin->minValue()) {
-            *state_.NeuberechnungAus = true;
+            unit().NeuberechnungAus = true;
             SpinEditSek->setValue(59);
             SpinEditMin->setValue(SpinEditMin->value() - 1);
         } else {
@@ -370,14 +452,14 @@ void CalculatorFrame::SpinEditSekChange(QObject *)
 
 void CalculatorFrame::TimeEditZeitpunktChange(QObject *)
 {
-    if (!state_.RechnerStunde || !TimeEditZeitpunkt)
+    if (!TimeEditZeitpunkt)
         return;
     // An hour that cannot be read (the field emptied or typed over) changes
     // nothing: the results keep their values until a valid hour is typed.
     const std::optional<int> hour = hourOfTimeEdit(*TimeEditZeitpunkt);
     if (!hour)
         return;
-    std::array<Word, 2> &stunde = *state_.RechnerStunde;
+    std::array<Word, 2> &stunde = unit().RechnerStunde;
     stunde[0] = static_cast<Word>(*hour);
     // The tables depend on the hour alone: new minutes compute nothing.
     if (stunde[0] != stunde[1]) {
@@ -394,11 +476,10 @@ void CalculatorFrame::KHintsClick(QObject *)
 void CalculatorFrame::KDFUZuschlagClick(QObject *)
 {
     Berechne();
+    const OnlineStep step = onlineStep();
     KDFUZuschlag->setHint(QStringLiteral("Der Online-Zuschlag beträgt:\r") +
-                          QString::fromStdString(FormatFloat("#", onlineStepPfennig())) +
-                          QStringLiteral(" Pf pro ") +
-                          QString::fromStdString(FormatFloat("#", onlineStepSeconds())) +
-                          QStringLiteral(" Sek."));
+                          QString::fromStdString(FormatFloat("#", step.pfennig)) + QStringLiteral(" Pf pro ") +
+                          QString::fromStdString(FormatFloat("#", step.seconds)) + QStringLiteral(" Sek."));
     // This box shows its hint only while checked, whatever the hints switch says.
     qb::setShowHint(KDFUZuschlag, KDFUZuschlag->checked());
 }
@@ -412,7 +493,7 @@ void CalculatorFrame::ButtonOkClick(QObject *)
 
 bool CalculatorFrame::beginComputation()
 {
-    if (*state_.NeuberechnungAus)
+    if (creating_ || unit().NeuberechnungAus)
         return false;
     ++computations_;
     return true;
@@ -427,26 +508,35 @@ CalculatorColors CalculatorFrame::colors() const
     return c;
 }
 
-Word CalculatorFrame::onlineStepSeconds() const
+OnlineStep CalculatorFrame::onlineStep() const
 {
-    const CalculatorHost *host = calculatorHost();
-    return host ? host->onlineStepSeconds() : DefaultOnlineStepSeconds;
-}
-
-Word CalculatorFrame::onlineStepPfennig() const
-{
-    const CalculatorHost *host = calculatorHost();
-    return host ? host->onlineStepPfennig() : DefaultOnlineStepPfennig;
+    OnlineStep step;
+    if (const CalculatorHost *host = calculatorHost()) {
+        step.seconds = host->onlineStepSeconds();
+        step.pfennig = host->onlineStepPfennig();
+    }
+    return step;
 }
 
 void CalculatorFrame::showDisplay(const CalculatorDisplay &d)
 {
     LTarif->setCaption(QString::fromStdString(d.tariffText));
     LDauer->setCaption(QString::fromStdString(d.unitLengthText));
-    showUnitsDisplay(d.units, *state_.LetzteAusnutzung, *Gauge1, *LSekunden, *LEinheiten);
-    *state_.LetzteAusnutzung = d.units.lastPct;
-    LKosten->setCaption(QString::fromStdString(d.costText.text));
-    applyFontColor(LKosten, d.costText.color);
+    showUnits(d.units, *Gauge1, *LSekunden, *LEinheiten);
+    showCost(*LKosten, d.costText);
+}
+
+void CalculatorFrame::showUnits(const UnitsDisplay &units, TGauge &gauge, TLabel &seconds, TLabel &unitsLabel)
+{
+    std::int16_t &last = unit().LetzteAusnutzung;
+    showUnitsDisplay(units, last, gauge, seconds, unitsLabel);
+    last = units.lastPct;
+}
+
+void CalculatorFrame::showCost(TLabel &label, const CostDisplay &cost)
+{
+    label.setCaption(QString::fromStdString(cost.text));
+    applyFontColor(&label, cost.color);
 }
 
 } // namespace qb

@@ -1,9 +1,12 @@
 #pragma once
 // What a calculator window needs of the program that opened it: the main
 // window's stay-on-top choice, its online-service surcharge, the calculator
-// open flags and the opener of the City comparison calculator. QUORBAN's main
-// window provides it; VARNOKEL, which has no main window, provides its own.
-// So the calculators link no part of QUORBAN's main window.
+// open flags, the opener of the City comparison calculator and that of the
+// City information window. QUORBAN's main window provides it; VARNOKEL,
+// which has no main window, provides its own. So the calculators link no
+// part of QUORBAN's main window. The frame reads the data (online step, open
+// flags) in one place each: CalculatorFrame::onlineStep and the open flag
+// functions of calcframe.cpp.
 #include <cstdint>
 
 class QObject;
@@ -33,6 +36,9 @@ public:
 
     // Opens the City comparison calculator, or brings it to the front.
     virtual void openCityCalculator(QObject *sender) = 0;
+    // Shows the CityPlus and CityWeekend information window (modal), then
+    // gives the main window its stay-on-top setting again.
+    virtual void openCityInformation(QObject *sender) = 0;
 };
 
 // The host in use; nullptr while none is set. The caller keeps ownership.

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "calculators/calchost.h"
+#include "calculators/calcopen.h"
+#include "calculators/calcwidgets.h"
 #include "calculators/calcnati_compute.h"
 #include "controls/timeedit.h"
 #include "platform/core/datetime.h"
@@ -22,30 +24,18 @@ namespace qb {
 TFRechnerNational *FRechnerNational = nullptr;
 
 namespace calcnati {
-std::array<Word, 2> RechnerStunde{};
-bool NeuberechnungAus = false;
-std::int16_t LetzteAusnutzung = 0;
+std::array<Word, 2> &RechnerStunde = calculatorUnit(CalculatorKind::National).RechnerStunde;
+bool &NeuberechnungAus = calculatorUnit(CalculatorKind::National).NeuberechnungAus;
+std::int16_t &LetzteAusnutzung = calculatorUnit(CalculatorKind::National).LetzteAusnutzung;
 } // namespace calcnati
 
 void resetCalcnati()
 {
     FRechnerNational = nullptr;
-    calcnati::RechnerStunde = {};
-    calcnati::NeuberechnungAus = false;
-    calcnati::LetzteAusnutzung = 0;
+    resetCalculatorUnits();
 }
 
 namespace {
-
-QRadioButton *dayRadio(QWidget *parent, const char *name, const QString &caption, int x, int y,
-                       int w, const QString &hint)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setGeometry(x, y, w, 17);
-    setHint(r, hint + QLatin1Char('|'));
-    return r;
-}
 
 // The City button's glyph: three houses of the town.
 QIcon cityGlyph()
@@ -66,32 +56,15 @@ QIcon cityGlyph()
     return QIcon(transparentGlyph(img));
 }
 
-CalculatorState nationalState()
-{
-    CalculatorState s;
-    s.NeuberechnungAus = &calcnati::NeuberechnungAus;
-    s.LetzteAusnutzung = &calcnati::LetzteAusnutzung;
-    s.RechnerStunde = &calcnati::RechnerStunde;
-    return s;
-}
-
 } // namespace
 
-TFRechnerNational::TFRechnerNational(QWidget *parent) : TFRechnerNational(parent, NoCreate{})
-{
-    DoCreate();
-}
-
-TFRechnerNational::TFRechnerNational(QWidget *parent, NoCreate)
-    : CalculatorFrame("Deutschland", QStringLiteral("Deutschland"), RechnerNationalIndex,
-                      nationalState(), parent)
+TFRechnerNational::TFRechnerNational(QWidget *parent)
+    : CalculatorFrame({.kind = Kind, .name = "Deutschland", .caption = QStringLiteral("Deutschland")}, parent)
 {
     setObjectName(QStringLiteral("FRechnerNational"));
     setCaption(QStringLiteral("National"));
-    // The computation and the save routine work on the window in the form
-    // variable, which the opener fills before the window's creation runs.
-    FRechnerNational = this;
 
+    using calc::dayRadio;
     OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 63,
                         QStringLiteral("Gilt Montag bis Freitag"));
     OSonntag = dayRadio(GBTarifzeit, "OSonntag", QStringLiteral("Sa., S&o."), 8, 34, 61,
@@ -112,47 +85,22 @@ TFRechnerNational::TFRechnerNational(QWidget *parent, NoCreate)
     RGZone->setHint(QStringLiteral("Entfernung, über die die \rVerbindung hergestellt wird|"));
     createOnlineBox();
 
-    KVordergrund = new TCheckBox(this);
-    KVordergrund->setObjectName(QStringLiteral("KVordergrund"));
-    KVordergrund->setGeometry(82, 233, 93, 16);
-    KVordergrund->setCaption(QStringLiteral("Im &Vordergrund"));
-    KVordergrund->setHint(QStringLiteral("Das Fenster bleibt stets \rvollständig sichtbar|"));
-
-    ButtonCityTarife = new QPushButton(this);
-    ButtonCityTarife->setObjectName(QStringLiteral("ButtonCityTarife"));
-    ButtonCityTarife->setGeometry(234, 228, 27, 27);
-    ButtonCityTarife->setIcon(cityGlyph());
-    ButtonCityTarife->setIconSize(QSize(18, 18));
+    KVordergrund = calc::checkBox(this, "KVordergrund", QStringLiteral("Im &Vordergrund"), 82, 233, 93, 16,
+                                  QStringLiteral("Das Fenster bleibt stets \rvollständig sichtbar|"));
+    ButtonCityTarife = calc::glyphButton(this, "ButtonCityTarife", cityGlyph(), 234, 228);
     setDefaultButton(ButtonCityTarife);
 
-    // The order of the controls for Tab, as the form has them.
-    QWidget *order[] = {OWerktag, OSonntag, OWeihnachtsWerktage, OFeiertag, TimeEditZeitpunkt,
-                        RGZone, KDFUZuschlag, SpinEditMin, SpinEditSek, KHints, KVordergrund,
-                        ButtonCityTarife, ButtonOk};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    calc::tabOrder({OWerktag, OSonntag, OWeihnachtsWerktage, OFeiertag, TimeEditZeitpunkt, RGZone,
+                    KDFUZuschlag, SpinEditMin, SpinEditSek, KHints, KVordergrund, ButtonCityTarife, ButtonOk});
 
     RGZone->OnClick = [this](QObject *s) { RGZoneClick(s); };
-    const auto onChecked = [this](QRadioButton *r, void (TFRechnerNational::*handler)(QObject *)) {
-        connect(r, &QRadioButton::toggled, this, [this, r, handler](bool on) {
-            if (on)
-                guarded([this, r, handler] { (this->*handler)(r); });
-        });
-    };
-    onChecked(OWerktag, &TFRechnerNational::OWerktagClick);
-    onChecked(OSonntag, &TFRechnerNational::OSonntagClick);
-    onChecked(OWeihnachtsWerktage, &TFRechnerNational::OWeihnachtsWerktageClick);
-    onChecked(OFeiertag, &TFRechnerNational::OFeiertagClick);
+    onChecked(OWerktag, [this](QObject *s) { OWerktagClick(s); });
+    onChecked(OSonntag, [this](QObject *s) { OSonntagClick(s); });
+    onChecked(OWeihnachtsWerktage, [this](QObject *s) { OWeihnachtsWerktageClick(s); });
+    onChecked(OFeiertag, [this](QObject *s) { OFeiertagClick(s); });
     KVordergrund->OnClick = [this](QObject *s) { KVordergrundClick(s); };
     connect(ButtonCityTarife, &QPushButton::clicked, this,
             [this] { guarded([this] { ButtonCityTarifeClick(ButtonCityTarife); }); });
-}
-
-TFRechnerNational::~TFRechnerNational()
-{
-    DoDestroy();
-    if (FRechnerNational == this)
-        FRechnerNational = nullptr;
 }
 
 void TFRechnerNational::prepareControls()
@@ -169,12 +117,6 @@ void TFRechnerNational::preselectDay()
     case 3: OWeihnachtsWerktage->setChecked(true); break;
     default: break;
     }
-}
-
-void TFRechnerNational::clearFormVariable()
-{
-    if (FRechnerNational == this)
-        FRechnerNational = nullptr;
 }
 
 int TFRechnerNational::dayIndex() const
@@ -197,13 +139,14 @@ void TFRechnerNational::Berechne()
         return;
     NationalInput in;
     in.day = dayIndex();
-    in.hour = calcnati::RechnerStunde[0];
+    in.hour = unit().RechnerStunde[0];
     in.zone = RGZone->itemIndex();
     in.minutes = SpinEditMin->value();
     in.seconds = SpinEditSek->value();
     in.online = KDFUZuschlag->checked();
-    in.onlineStepSeconds = onlineStepSeconds();
-    in.onlineStepPfennig = onlineStepPfennig();
+    const OnlineStep step = onlineStep();
+    in.onlineStepSeconds = step.seconds;
+    in.onlineStepPfennig = step.pfennig;
     showDisplay(computeNational(in, !Gauge1->isHidden(), colors()));
 }
 
@@ -241,43 +184,6 @@ void TFRechnerNational::ButtonCityTarifeClick(QObject *Sender)
 {
     if (CalculatorHost *host = calculatorHost())
         host->openCityCalculator(Sender);
-}
-
-void BerechneNational(TFRechnerNational &window)
-{
-    window.Berechne();
-}
-
-void BerechneNational()
-{
-    if (FRechnerNational)
-        FRechnerNational->Berechne();
-}
-
-void SpeichereNational(TFRechnerNational &window)
-{
-    window.Speichere();
-}
-
-void SpeichereNational()
-{
-    if (FRechnerNational)
-        FRechnerNational->Speichere();
-}
-
-TFRechnerNational *OeffneRechnerNational()
-{
-    CalculatorHost *host = calculatorHost();
-    const bool open = host ? host->calculatorOpen(RechnerNationalIndex) : FRechnerNational != nullptr;
-    if (!open || !FRechnerNational) {
-        // The flag is set only once the window stands: a window that could
-        // not be created leaves it clear.
-        new TFRechnerNational();
-        if (host)
-            host->setCalculatorOpen(RechnerNationalIndex, true);
-    }
-    FRechnerNational->Show();
-    return FRechnerNational;
 }
 
 } // namespace qb

@@ -20,24 +20,23 @@ extern TFRechnerNational *FRechnerNational;
 
 namespace calcnati {
 // The unit's state, kept across window instances.
-extern std::array<Word, 2> RechnerStunde; // hour used, hour of the last time-started computation
-extern bool NeuberechnungAus;             // busy flag during the seconds carry
-extern std::int16_t LetzteAusnutzung;     // previous gauge percentage
+extern std::array<Word, 2> &RechnerStunde; // hour used, hour of the last time-started computation
+extern bool &NeuberechnungAus;             // busy flag during the seconds carry
+extern std::int16_t &LetzteAusnutzung;     // previous gauge percentage
 } // namespace calcnati
 
 // Puts the unit's state back to its start values (tests).
 void resetCalcnati();
 
-// The index of the national calculator among the open flags.
-constexpr int RechnerNationalIndex = 0;
-
 class TFRechnerNational : public CalculatorFrame {
     Q_OBJECT
 public:
-    explicit TFRechnerNational(QWidget *parent = nullptr);
-    ~TFRechnerNational() override;
+    static constexpr CalculatorKind Kind = CalculatorKind::National;
 
-    void Berechne() override; // BerechneNational
+    explicit TFRechnerNational(QWidget *parent = nullptr);
+
+    // BerechneNational: the computation; SpeichereNational is the frame's Speichere.
+    void Berechne() override;
 
     QRadioButton *OWerktag = nullptr;
     QRadioButton *OSonntag = nullptr;
@@ -58,26 +57,9 @@ public:
     virtual void ButtonCityTarifeClick(QObject *Sender);
 
 protected:
-    struct NoCreate {};
-    // Builds the window without running its creation, for a window derived
-    // from this one that calls DoCreate() itself.
-    TFRechnerNational(QWidget *parent, NoCreate);
-
+    ~TFRechnerNational() override = default;
     void prepareControls() override;
     void preselectDay() override;
-    void clearFormVariable() override;
 };
-
-// The computation on the given window (BerechneNational works on FRechnerNational).
-void BerechneNational(TFRechnerNational &window);
-void BerechneNational();
-// Writes [Calculator, Deutschland] and the calculator colours from the window.
-void SpeichereNational(TFRechnerNational &window);
-void SpeichereNational();
-
-// Opens the national calculator from the main window: creates it when it is
-// not open (and sets its open flag through the calculator host), then shows
-// it and brings it to the front. Returns the window.
-TFRechnerNational *OeffneRechnerNational();
 
 } // namespace qb

@@ -20,8 +20,17 @@ function(quorbis_add_test name)
   target_compile_definitions(${name} PRIVATE
     QUORBIS_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     QUORBIS_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Each test on its own, named by its case (a row's name, never the bytes of
+  # its parameter); a test that needs more than 30 s hangs.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${QUORBIS_TEST_ENV}" TIMEOUT 300)
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "${QUORBIS_TEST_ENV}" TIMEOUT 30)
+  # And the whole binary once in a shuffled order, so that a test that leaves
+  # something behind for the next one (a held mouse button, a unit variable)
+  # fails; the seed it prints repeats the order.
+  add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle --gtest_brief=1)
+  set_tests_properties(${name}.whole PROPERTIES
+    ENVIRONMENT "${QUORBIS_TEST_ENV}" TIMEOUT 300 LABELS whole)
 endfunction()

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include "counter/state/einstellungen.h"
 #include "counter/state/logsettings.h"
 #include "counter/quorban.h"
 #include "platform/core/format.h"
@@ -51,51 +52,6 @@ const std::string Nein = "Nein";
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
-
-// A colour read from the file: outside the colour type it is a range error.
-TColor farbe(long long v)
-{
-    if (!isValidColor(v))
-        throw ERangeError();
-    return static_cast<TColor>(v);
-}
-
-// Slide steps and blink intervals: a value below 1 would stop a slide loop or
-// the blinking, so it is read as 1.
-std::uint16_t mindestensEins(long long v)
-{
-    return v < 1 ? 1 : RangeCast<std::uint16_t>(v);
-}
-
-// A float stored into a 6-byte real: beyond its range it is a range error.
-Real48 real48(long double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) > 1.7e38L)
-        throw ERangeError();
-    return v;
-}
-
-std::string texte(const std::string &section, const std::string &key, const std::string &def)
-{
-    std::string s;
-    IniReadString(section, key, def, s, 256);
-    return s;
-}
-
-std::string item(const std::string &section, const std::string &key, int index,
-                 const std::string &def)
-{
-    std::string s;
-    IniReadItemString(section, key, index, def, s, 255);
-    return s;
-}
-
-bool itemBool(const char *key, int index, bool def, const char *section = "Optionen")
-{
-    return IniReadItemBool(section, key, Nein, Ja, index, def);
-}
-
-bool extra(const char *key, bool def) { return IniReadBool("Extras", key, Nein, Ja, def); }
 
 } // namespace
 
@@ -159,7 +115,7 @@ TFMain::TFMain(QWidget *parent) : TForm3D(parent)
     CBCityPlus->OnClick = [this](QObject *Sender) { CBCityPlusClick(Sender); };
     CBCityPlusTOnline->OnClick = [this](QObject *Sender) { CBCityPlusTOnlineClick(Sender); };
     CBOnlineZuschlag->OnClick = [this](QObject *Sender) { CBOnlineZuschlagClick(Sender); };
-    connectGuarded(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
+    knopfVerbinden(ButtonStart, &TFMain::ButtonStartClick);
     MZaehlerstarten->OnClick = [this](QObject *Sender) { ButtonStartClick(Sender); };
     Timer1->setOnTimer([this] { Timer1Timer(Timer1); });
     TimerTOnline->setOnTimer([this] { TimerTOnlineTimer(TimerTOnline); });
@@ -254,240 +210,88 @@ void TFMain::zentrieren()
 
 void TFMain::einstellungenLesen(Lesung &lies)
 {
-    lies([] { BalkenFarbenLesen(); });
-    lies([this] { Gauge1->setBackColor(farbe(IniReadLongint("Farben", "Balkenhintergrund", 0xE8FFFF))); });
+    // First every key into its variable, then the variables onto the
+    // controls, in the order in which the controls' handlers expect them.
+    EinstellungenEinlesen([&lies](const std::function<void()> &lesen) { lies(lesen); });
+    TrennzeichenAbleiten();
 
-    // Fonts. The four counter panels share one font and one colour.
-    lies([this] {
-        TFont f;
-        SchriftLaden("Schriften", "Schriften1", f, 0x000000);
-        SchriftfarbeNormal = f.color();
-        for (TPanel *p : zaehlerAnzeigen())
-            applyFont(p, f);
-    });
-    lies([this] {
-        const TColor c = farbe(IniReadItemLongint("Schriften", "Schriften1", 4, 0xE8FFFF));
-        for (TPanel *p : zaehlerAnzeigen())
-            p->setColor(c);
-    });
-    lies([this] {
-        TFont f;
-        SchriftLaden("Schriften", "Schriften2", f, 0x800000);
-        applyFont(PInfo, f);
-    });
-    lies([this] { PInfo->setColor(farbe(IniReadItemLongint("Schriften", "Schriften2", 4, 0xE8FFFF))); });
-    lies([this] {
-        TFont f;
-        SchriftLaden("Schriften", "Schriften3", f, 0x800000);
-        DatumSchriftWerktag = f;
-    });
-    lies([this] {
-        TFont f;
-        SchriftLaden("Schriften", "Schriften4", f, 0x0000FF);
-        DatumSchriftSonntag = f;
-    });
-    lies([this] {
-        TFont f;
-        SchriftLaden("Schriften", "Schriften5", f, 0x800000);
-        applyFont(LTime, f);
-    });
-    lies([] { StartknopfFarbeAus = farbe(IniReadLongint("Schriften", "Schriften6", 0x800000)); });
-    lies([] { StartknopfFarbeEin = farbe(IniReadLongint("Schriften", "Schriften7", 0x0000FF)); });
-    lies([this] {
-        DatumHintergrund = farbe(IniReadLongint("Schriften", "Schriften8", 0xE8FFFF));
-        PDatumZeit->setColor(DatumHintergrund);
-    });
+    lies([this] { FarbenAnwenden(); });
 
     // Switches of the menus.
     lies([this] {
-        setShowHint(extra("Mausinfo", true));
+        setShowHint(Mausinfo);
         MMausinfoZeigen->setChecked(ShowHint());
         qb::setShowHint(ButtonStart, ShowHint());
     });
     lies([this] {
-        MMausinfobeiSymbolleiste->setChecked(extra("Mausinfo2", true));
+        MMausinfobeiSymbolleiste->setChecked(MausinfoSymbolleiste);
         qb::setShowHint(PSymbol, MMausinfobeiSymbolleiste->checked());
     });
-    lies([this] { MFensterSpeichern->setChecked(extra("Fenster speichern", true)); });
-    lies([this] { MNurEineInstanz->setChecked(extra("Nur eine Instanz", false)); });
-    lies([this] {
-        AutoStart = extra("Auto", false);
-        MAutostartfunktion->setChecked(AutoStart);
-    });
-    lies([this] {
-        StartAlsSymbol = extra("Start", false);
-        MStartalsSymbol->setChecked(StartAlsSymbol);
-    });
-    lies([this] { MSignaltoene->setChecked(extra("Töne", true)); });
+    MFensterSpeichern->setChecked(FensterSpeichern);
+    MNurEineInstanz->setChecked(NurEineInstanz);
+    MAutostartfunktion->setChecked(AutoStart);
+    MStartalsSymbol->setChecked(StartAlsSymbol);
+    MSignaltoene->setChecked(Signaltoene);
 
-    // City tariffs.
-    lies([this] { PPCityWeekend->setVisible(itemBool("CityTarife", 0, false)); });
-    lies([this] {
-        const bool v = itemBool("CityTarife", 1, false);
-        PPCityPlus->setVisible(v);
-        PPCityPlusTOnline->setVisible(v);
-        PopUpCityPlus->setVisible(v);
-    });
-    lies([] { AbrechnungsHinweis = itemBool("CityTarife", 2, false); });
-    lies([] { AbzugNachfragen = itemBool("CityTarife", 3, false); });
-    lies([this] {
-        applyFontColor(PPCityWeekend, farbe(IniReadItemLongint("Optionen", "CityTarife", 4, 0x000080)));
-    });
-    lies([this] {
-        const TColor c = farbe(IniReadItemLongint("Optionen", "CityTarife", 5, 0x5F5F5F));
-        applyFontColor(PAbdeckungCityWeekend, c);
-        applyFontColor(PPCityPlus, c);
-        applyFontColor(PPCityPlusTOnline, c);
-    });
-    lies([] {
-        CityPlusBudget = RangeCast<std::int16_t>(IniReadItemLongint("Optionen", "CityTarife", 6, 400));
-    });
-    lies([] { AbrechnungsTag = IniReadItemLongint("Optionen", "CityTarife", 7, 21); });
-    lies([this] {
-        const bool v = itemBool("CityTarife", 8, false);
-        PPOnline->setVisible(v);
-        MOnlineZuschlag->setVisible(v);
-    });
-    lies([] {
-        TageVorAbrechnung = RangeCast<std::uint16_t>(IniReadItemLongint("Optionen", "CityTarife", 9, 3));
-    });
-    lies([] { HinweisAuchOhneBudget = itemBool("CityTarife", 10, false); });
-    lies([this] { CitySpezialtarifePruefen(); });
+    lies([this] { CityTarifeAnwenden(); });
 
-    lies([this] { MImVordergrund->setChecked(extra("Vordergrund", false)); });
-    lies([this] {
-        const bool hms = extra("Restzeit", true);
-        PopUp000400->setChecked(hms);
-        PopUp240Sek->setChecked(!hms);
-    });
+    MImVordergrund->setChecked(ImVordergrund);
+    PopUp000400->setChecked(RestzeitStunden);
+    PopUp240Sek->setChecked(!RestzeitStunden);
 
-    // Tariff family and zones, as a user's choice would set them.
+    // Tariff family and zones, as a user's choice would set them. The tab's
+    // change handler takes its tab as the family; the stored family follows.
+    const std::uint8_t tarifart = Tarifart;
     lies([this] {
-        const int tab = IniReadItemInteger("Tarifbereich", "Bereich", 0, 0);
-        TabSet->setTabIndex(tab);
+        TabSet->setTabIndex(TarifTab);
         Notebook1->setPageIndex(TabSet->tabIndex());
     });
     TRadioGroup *const gruppen[] = {RGZoneNational, RGZoneMobil, RGZone0137, RGZone0180,
                                     RGZone0190, RGZoneEuro, RGZoneWelt};
-    for (int i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < 7; ++i) {
         TRadioGroup *rg = gruppen[i];
-        lies([rg, i] { rg->setItemIndex(IniReadItemInteger("Tarifbereich", "Bereich", i + 2, 0)); });
+        lies([rg, i] { rg->setItemIndex(ZonenAuswahl[i]); });
     }
-    lies([] { MeinTarifNr = RangeCast<std::uint8_t>(IniReadItemInteger("Tarifbereich", "Bereich", 9, 0)); });
-    lies([] { Tarifart = RangeCast<std::uint8_t>(IniReadItemInteger("Tarifbereich", "Bereich", 1, 0)); });
+    Tarifart = tarifart;
 
     // Tool bar and tariff panel: the window starts with the tariff panel cut off.
-    lies([this] {
-        const bool v = extra("Symbolleiste", true);
-        MSymbolleiste->setChecked(v);
-        PSymbol->setVisible(v);
-    });
+    MSymbolleiste->setChecked(SymbolleisteZeigen);
+    PSymbol->setVisible(SymbolleisteZeigen);
     {
         const int oben = visibleFlag(PSymbol) ? PSymbol->height() : 0;
         PHaupt->move(0, oben);
         PTarife->move(0, oben + PHaupt->height());
         setClientHeight(oben + PHaupt->height());
     }
+    if (TarifbereichOffen && Tarifart != 8 && Tarifart != 9) {
+        setClientHeight(ClientHeight() + PTarife->height());
+        ButtonArrowUp->setVisible(true);
+        ButtonArrowDown->setVisible(false);
+        MTarifbereichzeigen->setChecked(true);
+    }
     lies([this] {
-        if (extra("Groß", false) && Tarifart != 8 && Tarifart != 9) {
-            setClientHeight(ClientHeight() + PTarife->height());
-            ButtonArrowUp->setVisible(true);
-            ButtonArrowDown->setVisible(false);
-            MTarifbereichzeigen->setChecked(true);
-        }
-    });
-    lies([this] {
-        PMErscheinungsbildOldstyle->setChecked(extra("Oldstyle", false));
+        PMErscheinungsbildOldstyle->setChecked(Oldstyle);
         OldstyleAnwenden();
     });
-    lies([] { MenueSichtbar = extra("Menü", true); });
 
-    lies([this] {
-        IniRect r;
-        if (MFensterSpeichern->checked() && IniReadRect("Extras", "Fenster", r)) {
-            m_zentriert = false;
-            setLeft(r.Left);
-            setTop(r.Top);
-        }
-    });
-
-    // Lamps.
-    lies([] { LEDAnzeigen = itemBool("LED", 0, true); });
-    lies([] { LEDFarbeEin = farbe(IniReadItemLongint("Optionen", "LED", 1, 0x00FF00)); });
-    lies([] { LEDFarbeAus = farbe(IniReadItemLongint("Optionen", "LED", 2, 0x004000)); });
-    lies([] { LEDBlinkzeit = mindestensEins(IniReadItemLongint("Optionen", "LED", 3, 500)); });
-    TimerLED->setInterval(LEDBlinkzeit);
-    PLED->setVisible(LEDAnzeigen);
-    PLED->setColor(LEDFarbeAus);
-    lies([] { WarnLEDAnzeigen = itemBool("Warn-LED", 0, true); });
-    lies([] { WarnLEDFarbeEin = farbe(IniReadItemLongint("Optionen", "Warn-LED", 1, 0x0000FF)); });
-    lies([] { WarnLEDFarbeAus = farbe(IniReadItemLongint("Optionen", "Warn-LED", 2, 0x000040)); });
-    lies([] { WarnLEDBlinkzeit = mindestensEins(IniReadItemLongint("Optionen", "Warn-LED", 3, 250)); });
-    TimerWarnLED->setInterval(WarnLEDBlinkzeit);
-    PWarnLED->setVisible(WarnLEDAnzeigen);
-    PWarnLED->setColor(WarnLEDFarbeAus);
-
-    // Title layout, surcharges, slides.
-    lies([] { TitelFormat = IniReadInteger("Optionen", "Format", 0); });
-    std::uint16_t *const zuschlaege[] = {&TOnlineZuschlagTag, &TOnlineZuschlagRest,
-                                         &BtxPlusZuschlag,    &InternetZuschlag,
-                                         &OnlineTaktSekunden, &OnlineTaktPfennig};
-    static const std::int16_t zuschlagStandard[] = {6, 2, 7, 5, 60, 10};
-    for (int i = 0; i < 6; ++i) {
-        std::uint16_t *z = zuschlaege[i];
-        lies([z, i] {
-            *z = RangeCast<std::uint16_t>(
-                IniReadItemInteger("Optionen", "Online Zuschläge", i, zuschlagStandard[i]));
-        });
+    if (MFensterSpeichern->checked() && FensterPlatzGelesen) {
+        m_zentriert = false;
+        setLeft(FensterPlatz.Left);
+        setTop(FensterPlatz.Top);
     }
-    lies([this] {
-        TOnlineNutzung = itemBool("Online Zuschläge", 6, false);
-        MTOnline2->setVisible(TOnlineNutzung);
-    });
-    lies([this] { CBOnlineZuschlag->setChecked(itemBool("Online Zuschläge", 7, false)); });
-    for (int i = 0; i < 4; ++i)
-        lies([i] { GleitSchritte[i] = mindestensEins(IniReadItemInteger("Optionen", "Sliding", i, 3)); });
-    for (int i = 0; i < 4; ++i)
-        lies([i] { GleitAnimation[i] = itemBool("Sliding", i + 4, true); });
 
-    // Personal tariffs.
-    for (int n = 1; n <= 4; ++n)
-        lies([n] { PersTarifTakt[n] = real48(IniReadItemFloat("Mein Tarif", "Mein Tarif", n - 1, 0)); });
-    for (int n = 1; n <= 4; ++n) {
-        lies([n] {
-            const std::string key = "Mein Tarif " + std::to_string(n);
-            PersTarifName[n] = q(texte("Mein Tarif", key, key));
-        });
-    }
+    LampenAnwenden();
+    OnlineDienstAnwenden();
+    lies([this] { CBOnlineZuschlag->setChecked(OnlineZuschlagAn); });
 
     // Log settings.
-    lies([] { DateiName = item("Protokoll", "Protokoll", 0, "QUORBAN"); });
-    lies([] { DateiEndung = item("Protokoll", "Protokoll", 1, "TXT"); });
-    lies([] { ProtokollPfad = item("Protokoll", "Protokoll", 2, QDir::currentPath().toStdString()); });
     MPopUpProtokollName->setCaption(q(DateiName + "." + DateiEndung));
     MPopUpProtokollPfad->setCaption(q(ProtokollPfad));
-    lies([] {
-        UserZeichen = static_cast<char>(
-            RangeCast<std::uint8_t>(IniReadItemInteger("Protokoll", "Protokoll", 3, 9)));
-    });
-    lies([] { TrennzeichenArt = IniReadItemInteger("Protokoll", "Protokoll", 4, 0); });
-    TrennzeichenAbleiten();
-    lies([] { WechselTag = IniReadItemInteger("Protokoll", "Protokoll", 5, 1); });
-    lies([] { ProtokollModus = IniReadItemInteger("Protokoll", "Protokoll", 6, 0); });
-    lies([] { InfoModus = IniReadItemInteger("Protokoll", "Protokoll", 7, 0); });
-    lies([] { ZeitFormat = IniReadItemInteger("Protokoll", "Protokoll", 8, 0); });
-    lies([] { MitTOnlinekosten = itemBool("Protokoll", 9, false, "Protokoll"); });
-    lies([] { MitOnlinekosten = itemBool("Protokoll", 10, false, "Protokoll"); });
-    lies([] { MitKostenstelle = itemBool("Protokoll", 11, true, "Protokoll"); });
-    lies([] { MitVerbindungsziel = itemBool("Protokoll", 12, true, "Protokoll"); });
-    lies([] { DateiNummer = IniReadItemInteger("Protokoll", "Protokoll", 13, 1); });
-    lies([this] { MProtokollsymbol->setChecked(itemBool("Protokoll", 14, false, "Protokoll")); });
+    lies([this] { MProtokollsymbol->setChecked(ProtokollSymbolZeigen); });
     lies([this] { ProtokollSymbolAktualisieren(); });
     MInfoKeine->setChecked(InfoModus == 0);
     MInfoBeiGespraechsende->setChecked(InfoModus == 1);
     MInofZuGespraechsbeginn->setChecked(InfoModus == 2);
-    lies([] { KostenFensterBeiProgrammEnde = itemBool("Kosten", 6, false, "Protokoll"); });
-    lies([] { KostenFensterNachVerbindung = itemBool("Kosten", 9, false, "Protokoll"); });
 
     // Start-button glyphs, by their bare names (the current folder), only as a pair.
     lies([this] {
@@ -501,6 +305,92 @@ void TFMain::einstellungenLesen(Lesung &lies)
         if (!PhoneUpBild.isNull())
             ButtonStart->setIcon(QIcon(PhoneUpBild));
     });
+}
+
+// --- the pages of the options window, each put on the controls on its own -------------
+
+void TFMain::FarbenAnwenden()
+{
+    Gauge1->setBackColor(BalkenHintergrund);
+    for (TPanel *p : zaehlerAnzeigen()) {
+        applyFont(p, SchriftZaehler);
+        p->setColor(ZaehlerHintergrund);
+    }
+    applyFont(PInfo, SchriftInfo);
+    PInfo->setColor(InfoHintergrund);
+    DatumSchriftWerktag = SchriftDatumWerktag;
+    DatumSchriftSonntag = SchriftDatumSonntag;
+    applyFont(LTime, SchriftUhrzeit);
+    PDatumZeit->setColor(DatumHintergrund);
+}
+
+void TFMain::CityTarifeAnwenden()
+{
+    PPCityWeekend->setVisible(CityWeekendNutzung);
+    PPCityPlus->setVisible(CityPlusNutzung);
+    PPCityPlusTOnline->setVisible(CityPlusNutzung);
+    PopUpCityPlus->setVisible(CityPlusNutzung);
+    applyFontColor(PPCityWeekend, CityWeekendFarbe);
+    applyFontColor(PAbdeckungCityWeekend, CityAbdeckungFarbe);
+    applyFontColor(PPCityPlus, CityAbdeckungFarbe);
+    applyFontColor(PPCityPlusTOnline, CityAbdeckungFarbe);
+    CitySpezialtarifePruefen();
+}
+
+void TFMain::OnlineDienstAnwenden()
+{
+    PPOnline->setVisible(OnlineZuschlagNutzung);
+    MOnlineZuschlag->setVisible(OnlineZuschlagNutzung);
+    MTOnline2->setVisible(TOnlineNutzung);
+}
+
+void TFMain::LampenAnwenden()
+{
+    TimerLED->setInterval(LEDBlinkzeit);
+    PLED->setVisible(LEDAnzeigen);
+    PLED->setColor(LEDFarbeAus);
+    TimerWarnLED->setInterval(WarnLEDBlinkzeit);
+    PWarnLED->setVisible(WarnLEDAnzeigen);
+    PWarnLED->setColor(WarnLEDFarbeAus);
+}
+
+void TFMain::einstellungenErfassen()
+{
+    BalkenHintergrund = Gauge1->backColor();
+    // A warning colour of a running call is never stored.
+    applyFontColor(PVerbindungsDauer, SchriftfarbeNormal);
+    SchriftZaehler = fontOf(PVerbindungsDauer);
+    ZaehlerHintergrund = PVerbindungsDauer->color();
+    SchriftInfo = fontOf(PInfo);
+    InfoHintergrund = PInfo->color();
+    SchriftDatumWerktag = DatumSchriftWerktag;
+    SchriftDatumSonntag = DatumSchriftSonntag;
+    SchriftUhrzeit = fontOf(LTime);
+
+    ImVordergrund = MImVordergrund->checked();
+    SymbolleisteZeigen = MSymbolleiste->checked();
+    Mausinfo = MMausinfoZeigen->checked();
+    MausinfoSymbolleiste = MMausinfobeiSymbolleiste->checked();
+    FensterSpeichern = MFensterSpeichern->checked();
+    RestzeitStunden = PopUp000400->checked();
+    Oldstyle = PMErscheinungsbildOldstyle->checked();
+    TarifbereichOffen = visibleFlag(ButtonArrowUp);
+    Signaltoene = MSignaltoene->checked();
+    NurEineInstanz = MNurEineInstanz->checked();
+
+    TarifTab = static_cast<std::int16_t>(TabSet->tabIndex());
+    const TRadioGroup *const gruppen[] = {RGZoneNational, RGZoneMobil, RGZone0137, RGZone0180,
+                                          RGZone0190, RGZoneEuro, RGZoneWelt};
+    for (std::size_t i = 0; i < 7; ++i)
+        ZonenAuswahl[i] = static_cast<std::int16_t>(gruppen[i]->itemIndex());
+
+    FensterPlatz.Left = static_cast<std::int16_t>(Left());
+    FensterPlatz.Top = static_cast<std::int16_t>(Top());
+    FensterPlatz.Right = static_cast<std::int16_t>(Left() + Width());
+    FensterPlatz.Bottom = static_cast<std::int16_t>(Top() + Height());
+
+    OnlineZuschlagAn = CBOnlineZuschlag->checked();
+    ProtokollSymbolZeigen = MProtokollsymbol->checked();
 }
 
 std::array<TPanel *, 4> TFMain::zaehlerAnzeigen() const
@@ -580,7 +470,7 @@ int TFMain::tageBisAbrechnung(TDateTime heute)
 
 void TFMain::abrechnungsHinweis()
 {
-    if (!AbrechnungsHinweis || !visibleFlag(PPCityPlus))
+    if (!AbrechnungsHinweis || !CityPlusNutzung)
         return;
     const TDateTime heute = Date();
     if (std::floor(IniReadFloat("Systemwerte", "Last", 0)) == heute)
@@ -624,109 +514,12 @@ void TFMain::aufloesungsHinweis()
 
 void EinstellungenSpeichern()
 {
+    IniBatch batch; // the whole save is one write of the settings file
     TFMain *f = FMain;
     if (!f)
         return;
-
-    BalkenFarbenSchreiben();
-    IniWriteLongint("Farben", "Balkenhintergrund", f->Gauge1->backColor());
-
-    // A warning colour of a running call is never stored.
-    applyFontColor(f->PVerbindungsDauer, SchriftfarbeNormal);
-    SchriftSpeichern("Schriften", "Schriften1", fontOf(f->PVerbindungsDauer));
-    IniWriteItemLongint("Schriften", "Schriften1", 4, f->PVerbindungsDauer->color());
-    SchriftSpeichern("Schriften", "Schriften2", fontOf(f->PInfo));
-    IniWriteItemLongint("Schriften", "Schriften2", 4, f->PInfo->color());
-    SchriftSpeichern("Schriften", "Schriften3", f->DatumSchriftWerktag);
-    SchriftSpeichern("Schriften", "Schriften4", f->DatumSchriftSonntag);
-    SchriftSpeichern("Schriften", "Schriften5", fontOf(f->LTime));
-    IniWriteLongint("Schriften", "Schriften6", StartknopfFarbeAus);
-    IniWriteLongint("Schriften", "Schriften7", StartknopfFarbeEin);
-    IniWriteLongint("Schriften", "Schriften8", DatumHintergrund);
-
-    auto extra = [](const char *key, bool v) { IniWriteBool("Extras", key, Nein, Ja, v); };
-    extra("Vordergrund", f->MImVordergrund->checked());
-    extra("Symbolleiste", f->MSymbolleiste->checked());
-    extra("Mausinfo", f->MMausinfoZeigen->checked());
-    extra("Mausinfo2", f->MMausinfobeiSymbolleiste->checked());
-    extra("Fenster speichern", f->MFensterSpeichern->checked());
-    extra("Restzeit", f->PopUp000400->checked());
-    extra("Oldstyle", f->PMErscheinungsbildOldstyle->checked());
-    extra("Menü", MenueSichtbar);
-
-    const int bereich[10] = {f->TabSet->tabIndex(),         Tarifart,
-                             f->RGZoneNational->itemIndex(), f->RGZoneMobil->itemIndex(),
-                             f->RGZone0137->itemIndex(),     f->RGZone0180->itemIndex(),
-                             f->RGZone0190->itemIndex(),     f->RGZoneEuro->itemIndex(),
-                             f->RGZoneWelt->itemIndex(),     MeinTarifNr};
-    for (int i = 0; i < 10; ++i)
-        IniWriteItemInteger("Tarifbereich", "Bereich", i, static_cast<std::int16_t>(bereich[i]));
-
-    extra("Groß", visibleFlag(f->ButtonArrowUp));
-    extra("Auto", AutoStart);
-    extra("Start", StartAlsSymbol);
-    extra("Töne", f->MSignaltoene->checked());
-
-    auto city = [](int i, bool v) { IniWriteItemBool("Optionen", "CityTarife", Nein, Ja, i, v); };
-    auto cityZahl = [](int i, std::int32_t v) { IniWriteItemLongint("Optionen", "CityTarife", i, v); };
-    city(0, visibleFlag(f->PPCityWeekend));
-    city(1, visibleFlag(f->PPCityPlus));
-    city(2, AbrechnungsHinweis);
-    city(3, AbzugNachfragen);
-    cityZahl(4, fontColorOf(f->PPCityWeekend));
-    cityZahl(5, fontColorOf(f->PAbdeckungCityWeekend));
-    cityZahl(6, CityPlusBudget);
-    cityZahl(7, AbrechnungsTag);
-    city(8, visibleFlag(f->PPOnline));
-    cityZahl(9, TageVorAbrechnung);
-    city(10, HinweisAuchOhneBudget);
-
-    IniRect r;
-    r.Left = static_cast<std::int16_t>(f->Left());
-    r.Top = static_cast<std::int16_t>(f->Top());
-    r.Right = static_cast<std::int16_t>(f->Left() + f->Width());
-    r.Bottom = static_cast<std::int16_t>(f->Top() + f->Height());
-    IniWriteRect("Extras", "Fenster", r);
-
-    IniWriteItemBool("Optionen", "LED", Nein, Ja, 0, LEDAnzeigen);
-    IniWriteItemLongint("Optionen", "LED", 1, LEDFarbeEin);
-    IniWriteItemLongint("Optionen", "LED", 2, LEDFarbeAus);
-    IniWriteItemLongint("Optionen", "LED", 3, LEDBlinkzeit);
-    IniWriteItemBool("Optionen", "Warn-LED", Nein, Ja, 0, WarnLEDAnzeigen);
-    IniWriteItemLongint("Optionen", "Warn-LED", 1, WarnLEDFarbeEin);
-    IniWriteItemLongint("Optionen", "Warn-LED", 2, WarnLEDFarbeAus);
-    IniWriteItemLongint("Optionen", "Warn-LED", 3, WarnLEDBlinkzeit);
-    IniWriteInteger("Optionen", "Format", TitelFormat);
-    const std::uint16_t zuschlaege[6] = {TOnlineZuschlagTag, TOnlineZuschlagRest, BtxPlusZuschlag,
-                                         InternetZuschlag,   OnlineTaktSekunden,  OnlineTaktPfennig};
-    for (int i = 0; i < 6; ++i)
-        IniWriteItemLongint("Optionen", "Online Zuschläge", i, zuschlaege[i]);
-    IniWriteItemBool("Optionen", "Online Zuschläge", Nein, Ja, 6, TOnlineNutzung);
-    IniWriteItemBool("Optionen", "Online Zuschläge", Nein, Ja, 7, f->CBOnlineZuschlag->checked());
-    for (int i = 0; i < 4; ++i)
-        IniWriteItemLongint("Optionen", "Sliding", i, GleitSchritte[i]);
-    for (int i = 0; i < 4; ++i)
-        IniWriteItemBool("Optionen", "Sliding", Nein, Ja, i + 4, GleitAnimation[i]);
-
-    IniWriteFloat("Systemwerte", "Last", Date());
-    IniWriteFloat("Systemwerte", "Version", 2.0L);
-    IniWriteFloat("Systemwerte", "iVersion", 2.0L);
-
-    IniWriteItemString("Protokoll", "Protokoll", 0, DateiName);
-    IniWriteItemString("Protokoll", "Protokoll", 1, DateiEndung);
-    IniWriteItemString("Protokoll", "Protokoll", 2, ProtokollPfad);
-    IniWriteItemInteger("Protokoll", "Protokoll", 3, static_cast<unsigned char>(UserZeichen));
-    IniWriteItemInteger("Protokoll", "Protokoll", 4, TrennzeichenArt);
-    IniWriteItemInteger("Protokoll", "Protokoll", 5, WechselTag);
-    IniWriteItemInteger("Protokoll", "Protokoll", 6, ProtokollModus);
-    IniWriteItemInteger("Protokoll", "Protokoll", 7, InfoModus);
-    IniWriteItemInteger("Protokoll", "Protokoll", 8, ZeitFormat);
-    IniWriteItemBool("Protokoll", "Protokoll", Nein, Ja, 9, MitTOnlinekosten);
-    IniWriteItemBool("Protokoll", "Protokoll", Nein, Ja, 10, MitOnlinekosten);
-    IniWriteItemBool("Protokoll", "Protokoll", Nein, Ja, 11, MitKostenstelle);
-    IniWriteItemBool("Protokoll", "Protokoll", Nein, Ja, 12, MitVerbindungsziel);
-    IniWriteItemInteger("Protokoll", "Protokoll", 13, DateiNummer);
-    IniWriteItemBool("Protokoll", "Protokoll", Nein, Ja, 14, f->MProtokollsymbol->checked());
+    f->einstellungenErfassen();
+    EinstellungenSchreiben();
 }
 
 // --- closing -------------------------------------------------------------------------------

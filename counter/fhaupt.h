@@ -419,6 +419,21 @@ public:
     void meldung(const QString &text, MsgDlgType typ = mtInformation);
     // The warning box of a settings write that failed.
     void Schreibfehler(const QString &text);
+    // Whether a push button of the window has a click handler; one without
+    // stays greyed.
+    static bool hatKlickHandler(const QPushButton *b);
+
+    // The settings of the pages of the options window put on the controls,
+    // each on its own: the lamps, the fonts and colours of the display, the
+    // City tariffs (in use, colours, then the rules of the hour), the online
+    // services. The slides need none: they take their steps when they run.
+    void LampenAnwenden();
+    void FarbenAnwenden();
+    void CityTarifeAnwenden();
+    void OnlineDienstAnwenden();
+    // The switches and choices the user changes on the window (menu checks,
+    // fonts, tariff choice, place) into their variables, for the saving.
+    void einstellungenErfassen();
 
 private:
     void buildControls();
@@ -446,6 +461,8 @@ private:
     // fhaupt_menues.cpp
     void menuesVerbinden();
     void befehleOhneFensterSperren();
+    // Connects a push button's click to its handler and marks it as handled.
+    void knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *));
     // fhaupt_zaehler.cpp: the tariff locked from a band change to the stop
     void tarifSperren();
     void rechnerSchliessen();

@@ -1,10 +1,12 @@
 // The window openers of the main window, the calculator open flags, the
 // fixed messages about Telekom services, the log menu commands and the two
 // program-end commands.
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "calculators/calcopen.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
@@ -44,6 +46,12 @@ public:
     // with that window; until then the national calculator's button has
     // nothing to open.
     void openCityCalculator(QObject *) override {}
+    // The City comparison calculator's "Mehr Informationen".
+    void openCityInformation(QObject *sender) override
+    {
+        if (FMain)
+            FMain->MCityPlusundCityWeekendClick(sender);
+    }
 };
 
 Rechnerwirt rechnerwirt;
@@ -74,6 +82,25 @@ public:
 
 Protokollwirt protokollwirt;
 
+// Keeps a control greyed whatever enables it later (the log mode, a parent
+// enabled again): a command without its window must never take a click.
+class GreyLock final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w && w->isEnabled())
+                w->setEnabled(false);
+        }
+        return false;
+    }
+};
+
+const char *const KlickHandler = "quorbisClickHandler";
+
+
 } // namespace
 
 void TFMain::menuesVerbinden()
@@ -96,10 +123,22 @@ void TFMain::menuesVerbinden()
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
     bindSpeed(SpeedButtonKosten, &TFMain::MGesamtkostenbetrachten1Click);
     bind(MVerbindugnsInfoVerwalten, &TFMain::MVerbindugnsInfoVerwaltenClick);
+    bind(MInfo, &TFMain::SpeedInfoClick);
+    bindSpeed(SpeedInfo, &TFMain::SpeedInfoClick);
+    bind(MGewinnspiel, &TFMain::MGewinnspielClick);
+    ILumo->OnDblClick = [this](QObject *Sender) { ILumoDblClick(Sender); };
+
+    // Information windows.
+    bind(MFunkrufNetze, &TFMain::MFunkrufNetzeClick);
+    bind(Anrufweiterschaltung1, &TFMain::Anrufweiterschaltung1Click);
+    bind(MISDN, &TFMain::MISDNClick);
+    bind(MDreierkonferenz, &TFMain::MDreierkonferenzClick);
+    bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
+    knopfVerbinden(ButtonInfoEuro, &TFMain::ButtonInfoEuroClick);
+    knopfVerbinden(ButtonInfoWelt, &TFMain::ButtonInfoWeltClick);
 
     // Fixed messages.
-    connectGuarded(ButtonInfo0137, &QPushButton::clicked, this,
-                   [this] { ButtonInfo0137Click(ButtonInfo0137); });
+    knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
     bind(MInlandsauskunft, &TFMain::MInlandsauskunftClick);
     bind(MKomfortauskunft2, &TFMain::MKomfortauskunft2Click);
     bind(MAuslandsauskunft, &TFMain::MAuslandsauskunftClick);
@@ -134,7 +173,7 @@ void TFMain::menuesVerbinden()
     for (TMenuItem *m : {MTarifbereichzeigen, MTarifbereichwhlen})
         bind(m, &TFMain::ButtonBereicheClick);
     for (QPushButton *b : {ButtonArrowDown, ButtonArrowUp})
-        connectGuarded(b, &QPushButton::clicked, this, [this, b] { ButtonBereicheClick(b); });
+        knopfVerbinden(b, &TFMain::ButtonBereicheClick);
     bind(PMErscheinungsbildOldstyle, &TFMain::PMErscheinungsbildOldstyleClick);
 
     // The window takes the menu keys itself too, so they keep working while
@@ -144,33 +183,52 @@ void TFMain::menuesVerbinden()
             addAction(a);
 }
 
-// Menu items and tool buttons whose windows this version of the program does
-// not have yet are greyed out, so that none of them takes a click and does nothing.
+void TFMain::knopfVerbinden(QPushButton *b, void (TFMain::*handler)(QObject *))
+{
+    connectGuarded(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    b->setProperty(KlickHandler, true);
+}
+
+bool TFMain::hatKlickHandler(const QPushButton *b) { return b->property(KlickHandler).toBool(); }
+
+// Menu items, tool buttons and push buttons whose windows this version of the
+// program does not have yet are greyed out for good, so that none of them
+// takes a click and does nothing, whatever would enable it later.
 void TFMain::befehleOhneFensterSperren()
 {
-    for (TMenuItem *m : findChildren<TMenuItem *>())
-        if (!m->isSeparator() && !m->menu() && !m->OnClick)
-            m->setEnabled(false);
+    for (TMenuItem *m : findChildren<TMenuItem *>()) {
+        if (m->isSeparator() || m->menu() || m->OnClick)
+            continue;
+        m->setEnabled(false);
+        QObject::connect(m, &QAction::enabledChanged, m, [m](bool an) {
+            if (an)
+                m->setEnabled(false);
+        });
+    }
+    auto *sperre = new GreyLock(this);
+    auto sperren = [sperre](QWidget *w) {
+        w->setEnabled(false);
+        w->installEventFilter(sperre);
+    };
     for (TSpeedButton *b : findChildren<TSpeedButton *>())
         if (!b->OnClick)
-            b->setEnabled(false);
+            sperren(b);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (!hatKlickHandler(b))
+            sperren(b);
 }
 
 // --- calculators ------------------------------------------------------------------------
 
 void TFMain::MNationalClick(QObject *)
 {
-    // One window at most: a second opening brings it to the front as the user left it.
-    OeffneRechnerNational();
+    openCalculator(FRechnerNational);
 }
 
 void TFMain::rechnerSchliessen()
 {
     // Open calculators are destroyed before the main window, so that they save.
-    if (RechnerOffen[0] && FRechnerNational) {
-        delete FRechnerNational;
-        RechnerOffen[0] = false;
-    }
+    destroyOpenCalculators();
     if (calculatorHost() == &rechnerwirt)
         setCalculatorHost(nullptr);
 }

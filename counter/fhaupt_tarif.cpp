@@ -254,7 +254,7 @@ bool TFMain::ZoneBenennen(QString &Name)
 
 void TFMain::CitySpezialtarifePruefen()
 {
-    const CityRegel r = CitySpezialtarife(TagesTypHeute, AktuelleStunde, visibleFlag(PPCityWeekend));
+    const CityRegel r = CitySpezialtarife(TagesTypHeute, AktuelleStunde, CityWeekendNutzung);
     if (r.plusZuerst) {
         CityPlusSichtbar(r.plusSichtbar);
         CityWeekendAktiv(r.weekendAktiv);

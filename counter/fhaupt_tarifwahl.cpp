@@ -97,7 +97,7 @@ void TFMain::RGZoneNationalClick(QObject *)
     // Whichever group was clicked, the national group decides.
     if (RGZoneNational->itemIndex() != 0) {
         // CityWeekend stays switched on but is not active outside City.
-        if (visibleFlag(PPCityWeekend) && !visibleFlag(PAbdeckungCityWeekend))
+        if (CityWeekendNutzung && !visibleFlag(PAbdeckungCityWeekend))
             PAbdeckungCityWeekend->setVisible(true);
         if (CBCityPlus->checked())
             CBCityPlus->setChecked(false);

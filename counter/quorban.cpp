@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include "counter/fhaupt.h"
+#include "counter/splash.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "tariff/iniutil.h"
@@ -85,10 +86,7 @@ bool EinzelInstanzPruefen()
 
 void setIntroRoutine(IntroRoutine routine) { introRoutine = std::move(routine); }
 
-void IntroZeigen()
-{
-    // The intro window is not part of this program yet.
-}
+void IntroZeigen() { SplashZeigen(); }
 
 void VersionPruefen()
 {

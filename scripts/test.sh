@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds, and runs every test.
+# Sets up a fresh Debian machine, builds, and runs every test: each on its
+# own, and each test binary whole in a shuffled order (label "whole").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$(nproc)"

@@ -12,7 +12,7 @@
 #include "setup/filelist.h"
 #include "setup/fmain.h"
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -112,16 +112,19 @@ TFDiags::TFDiags(QWidget *parent) : TForm3D(parent)
     RGSysDir->setObjectName(QStringLiteral("RGSysDir"));
     RGSysDir->setGeometry(242, 138, 245, 58);
     RGSysDir->setCaption(QStringLiteral("Verzeichnis für die Bibliotheken"));
-    RGSysDir->setItems({QStringLiteral("Windows&systemverzeichnis"), QStringLiteral("&Programmverzeichnis (NUR TEST)")});
+    // The permanent choice puts the program icons into the user's icon folder,
+    // where the menu finds them by name; the texts say so instead of naming
+    // the folders of the old desktop.
+    RGSysDir->setItems({QStringLiteral("Benutzer&symbolverzeichnis"), QStringLiteral("&Programmverzeichnis (NUR TEST)")});
     RGSysDir->setItemIndex(0);
-    RGSysDir->setHint(QStringLiteral("Wählen Sie das Windowsverzeichnis für die permanente Installation.\r"
+    RGSysDir->setHint(QStringLiteral("Wählen Sie das Benutzersymbolverzeichnis für die permanente Installation.\r"
                                      "Wählen Sie das Programmverzeichnis, wenn Sie das Programm\r"
                                      "nur testen und problemlos deinstallieren wollen."));
     qb::setShowHint(RGSysDir, true);
     Label1 = label(page1, "Label1", 10, 204, true);
     Label1->setCaption(QStringLiteral("Für einen Test und die problemlose Deinstallation wählen Sie das "
                                       "Programmverzeichnis. Wenn Sie das Programm permanent installieren "
-                                      "möchten, wählen Sie das Windowsverzeichnis. "));
+                                      "möchten, wählen Sie das Benutzersymbolverzeichnis. "));
 
     // page 2
     lblInstDesc = label(page2, "lblInstDesc", 140, 12, false);
@@ -223,7 +226,7 @@ void TFDiags::FormShow()
     lblMessage1->setCaption("Willkommen zum " + ProductName + " Installationsprogramm.  \rDieses Programm installiert den "
                             + ProductName + " auf Ihrem Computer.");
     placeWrapped(lblMessage1, left, lblMessage1->y(), W);
-    lblMessage2->setCaption(QStringLiteral("Es wird dringend empfohlen, daß Sie alle aktiven Windows Anwendungen "
+    lblMessage2->setCaption(QStringLiteral("Es wird dringend empfohlen, daß Sie alle laufenden Programme "
                                            "schließen, bevor Sie mit der Installation fortfahren."));
     placeWrapped(lblMessage2, left, bottomOf(lblMessage1) + 10, W);
     lblMessage3->setCaption(QStringLiteral("Klicken Sie auf Abbrechen um die Installation abzubrechen. Schließen "
@@ -233,7 +236,7 @@ void TFDiags::FormShow()
     LMessage1->setCaption("Willkommen zum " + ProductName + " Deinstallationsprogramm.\rDieses Programm entfernt den "
                           + ProductName + " von Ihrem Computer.");
     placeWrapped(LMessage1, left, lblMessage1->y(), W);
-    LMessage2->setCaption(QStringLiteral("Es wird dringend empfohlen, daß Sie alle aktiven Windows Anwendungen "
+    LMessage2->setCaption(QStringLiteral("Es wird dringend empfohlen, daß Sie alle laufenden Programme "
                                          "schließen, bevor Sie mit der Deinstallation fortfahren."));
     placeWrapped(LMessage2, left, bottomOf(LMessage1) + 10, W);
     LMessage3->setCaption(QStringLiteral("Klicken Sie auf Abbrechen um das Deinstallationsprogramm zu beenden. "
@@ -313,4 +316,4 @@ bool TFDiags::newFolderNameRefused()
     return true;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -16,7 +16,7 @@
 #include "platform/ui/radiogroup.h"
 #include "setup/dirbox.h"
 
-namespace qb {
+namespace qb::setup {
 
 // Set when a file of the installation fails or its source is missing.
 extern bool InstallError;
@@ -88,4 +88,4 @@ bool CheckFileOverwrite(const std::string &TargetDir, const std::string &DestNam
 // The picture of the wizard's left panel.
 QPixmap SetupPicture();
 
-} // namespace qb
+} // namespace qb::setup

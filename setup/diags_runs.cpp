@@ -14,7 +14,7 @@
 #include "setup/progman.h"
 #include "setup/xdg.h"
 
-namespace qb {
+namespace qb::setup {
 
 bool InstallError = false;
 
@@ -83,7 +83,7 @@ void TFDiags::addLine(const QString &line)
 
 std::string TFDiags::targetDirOf(int file, const std::string &installDir) const
 {
-    switch (SetupFiles[file].Target) {
+    switch (FileTargets[file]) {
     case TargetKind::SystemDir:
         return SystemDir;
     case TargetKind::SystemOrProgram:
@@ -100,7 +100,7 @@ void TFDiags::ButtonInstallClick()
     if (newFolderNameRefused())
         return;
     const std::string dest = lblAppDest->caption().toStdString();
-    if (DiskFree(dest) < RequiredBytesIn(SourceDir) + SetupSize) {
+    if (DiskFree(dest) < RequiredBytes(SourceDir) + SetupSize) {
         MessageDlg("Nicht genug freier Speicher auf dem Lauferwerk, \rauf dem der " + ProductName
                        + " installiert werden soll ...",
                    mtInformation, mbOK);
@@ -114,66 +114,84 @@ void TFDiags::ButtonInstallClick()
     addLine(QStringLiteral("Entpacke und kopiere Dateien ..."));
 
     // What this folder holds of the installation: the earlier record, plus
-    // every file written now.
+    // every file written now. The menu entries are made from it, so that none
+    // points at a file that is not there.
     std::vector<std::string> installed = ReadInstalledList(dest).value_or(std::vector<std::string>{});
     const auto record = [&](const std::string &name) {
         if (std::find(installed.begin(), installed.end(), name) == installed.end())
             installed.push_back(name);
     };
+    const auto inPlace = [&](const std::string &name) {
+        return std::find(installed.begin(), installed.end(), name) != installed.end()
+               && FileExists(AddBackslash(dest) + name);
+    };
 
     for (int i = 0; i < FileCount; ++i) {
-        const SetupFile &f = SetupFiles[i];
         const std::string targetDir = targetDirOf(i, dest);
-        if (CheckFileOverwrite(targetDir, f.DestName, SourceDir, f.SourceName)) {
-            if (LzCopyFile(SourceDir + f.SourceName, AddBackslash(targetDir) + f.DestName)) {
-                addLine(qs(f.SourceName) + " -> " + qs(f.DestName));
+        if (CheckFileOverwrite(targetDir, DestNames[i], SourceDir, SourceNames[i])) {
+            if (LzCopyFile(SourceDir + SourceNames[i], AddBackslash(targetDir) + DestNames[i])) {
+                addLine(qs(SourceNames[i]) + " -> " + qs(DestNames[i]));
                 if (targetDir == dest)
-                    record(f.DestName);
+                    record(DestNames[i]);
             } else {
-                addLine(qs(f.SourceName) + " -> Fehler!");
+                addLine(qs(SourceNames[i]) + " -> Fehler!");
                 InstallError = true;
             }
         } else {
-            addLine(qs(f.SourceName) + " -> übergangen");
+            addLine(qs(SourceNames[i]) + " -> übergangen");
         }
     }
 
-    const std::string selfTarget = dest + "/" + SetupProgramName;
-    if (CopyFileRaw(SourceDir + SetupFileName, selfTarget)) {
-        addLine(qs(SetupFileName) + " -> " + SetupProgramName);
-        record(SetupProgramName);
+    // setup's own copy: a file of that name is asked about like every other,
+    // unless it is the running setup itself (started from this folder).
+    const std::string selfSource = SourceDir + SetupFileName;
+    const std::string selfTarget = AddBackslash(dest) + SetupProgramName;
+    if (SameFile(selfSource, selfTarget) || CheckFileOverwrite(dest, SetupProgramName, SourceDir, SetupFileName)) {
+        if (CopyFileRaw(selfSource, selfTarget)) {
+            addLine(qs(SetupFileName) + " -> " + SetupProgramName);
+            record(SetupProgramName);
+        } else {
+            addLine(qs(SetupFileName) + " -> Fehler!");
+            InstallError = true;
+        }
     } else {
-        addLine(qs(SetupFileName) + " -> Fehler!");
-        InstallError = true;
+        addLine(qs(SetupFileName) + " -> übergangen");
     }
-    if (!WriteInstalledList(dest, installed)) {
+    const bool listWritten = WriteInstalledList(dest, installed);
+    if (!listWritten) {
         addLine(QString::fromLatin1(InstalledListName) + " -> Fehler!");
         InstallError = true;
     }
 
     addLine(QString());
     addLine(QStringLiteral("Erstelle Programmguppe ..."));
-    TDdeClientConv spare; // without a title screen (tests of the wizard alone)
-    TDdeClientConv &dde = FMain ? FMain->DDEClient : spare;
-    bool groupOk = dde.OpenLink();
-    groupOk = dde.ExecuteMacro(std::string("[CreateGroup(") + DdeArg(GroupName) + ")]\r\n", false) && groupOk;
+    // An entry only for a program in place; the uninstall item only when the
+    // copy of setup it runs is in place and the record it works from was written.
+    std::vector<std::string> commands;
     for (const GroupItem &item : GroupItems) {
-        const std::string icon = RGSysDir->itemIndex() == 1 ? AddBackslash(dest) + SetupFiles[item.IconFile].DestName
-                                                            : withoutPng(SetupFiles[item.IconFile].DestName);
-        groupOk = dde.ExecuteMacro("[AddItem(" + DdeArg(AddBackslash(dest) + item.ProgramFile) + ", "
-                                       + DdeArg(item.Caption) + ", " + DdeArg(icon) + ")]\r\n",
-                                   false)
-                  && groupOk;
+        if (!inPlace(item.ProgramFile))
+            continue;
+        const std::string icon = RGSysDir->itemIndex() == 1 ? AddBackslash(dest) + DestNames[item.IconFile]
+                                                            : withoutPng(DestNames[item.IconFile]);
+        commands.push_back("[AddItem(" + DdeArg(AddBackslash(dest) + item.ProgramFile) + ", " + DdeArg(item.Caption)
+                           + ", " + DdeArg(icon) + ")]\r\n");
     }
-    groupOk = dde.ExecuteMacro("[AddItem(" + DdeArg(dest + "/" + SetupProgramName + " /u") + ", "
-                                   + DdeArg("Deinstallation von " + ProductName.toStdString()) + ", "
-                                   + withoutPng(SetupFiles[GroupIconFile].DestName) + ")]\r\n",
-                               false)
-              && groupOk;
-    dde.CloseLink();
-    if (!groupOk) {
-        addLine(QStringLiteral("Programmgruppe -> Fehler!"));
-        InstallError = true;
+    if (inPlace(SetupProgramName) && listWritten)
+        commands.push_back("[AddItem(" + DdeArg(dest + "/" + SetupProgramName + " /u") + ", "
+                           + DdeArg("Deinstallation von " + ProductName.toStdString()) + ", "
+                           + withoutPng(DestNames[GroupIconFile]) + ")]\r\n");
+    if (!commands.empty()) {
+        TDdeClientConv spare; // without a title screen (tests of the wizard alone)
+        TDdeClientConv &dde = FMain ? FMain->DDEClient : spare;
+        bool groupOk = dde.OpenLink();
+        groupOk = dde.ExecuteMacro(std::string("[CreateGroup(") + DdeArg(GroupName) + ")]\r\n", false) && groupOk;
+        for (const std::string &c : commands)
+            groupOk = dde.ExecuteMacro(c, false) && groupOk;
+        dde.CloseLink();
+        if (!groupOk) {
+            addLine(QStringLiteral("Programmgruppe -> Fehler!"));
+            InstallError = true;
+        }
     }
 
     addLine(QString());
@@ -206,8 +224,8 @@ void TFDiags::ButtonOkClick()
     dde.OpenLink();
     dde.ExecuteMacro(std::string("[DeleteGroup(") + DdeArg(GroupName) + ")]\r\n", false);
     dde.CloseLink();
-    RemoveInstallation(SourceDir, SetupFileName);
+    RemoveInstallation(SourceDir);
     Close();
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QStyle>
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -244,4 +244,4 @@ QString TDriveComboBox::mountPointOf(const QString &path, const QStringList &mou
     return best;
 }
 
-} // namespace qb
+} // namespace qb::setup

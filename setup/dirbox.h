@@ -9,7 +9,7 @@
 
 #include "platform/ui/control.h"
 
-namespace qb {
+namespace qb::setup {
 
 class TDirectoryListBox : public Control<QTreeWidget> {
     Q_OBJECT
@@ -71,4 +71,4 @@ private:
     bool m_setting = false;
 };
 
-} // namespace qb
+} // namespace qb::setup

@@ -8,18 +8,17 @@
 
 #include "setup/lzcopy.h"
 
-namespace qb {
+namespace qb::setup {
 
-const std::array<SetupFile, FileCount> SetupFiles = {{
-    {"QUORBIS.PN_", "lumo-quorbis.png", TargetKind::SystemDir},
-    {"QUORBAN.PN_", "quorban.png", TargetKind::SystemOrProgram},
-    {"VARNOKEL.PN_", "varnokel.png", TargetKind::SystemOrProgram},
-    {"QUORBAN.EX_", "QUORBAN", TargetKind::Program},
-    {"VARNOKEL.EX_", "VARNOKEL", TargetKind::Program},
-    {"PHONEUP.BM_", "phoneup.bmp", TargetKind::Program},
-    {"PHONEDWN.BM_", "phonedwn.bmp", TargetKind::Program},
-    {"QUORBAN.WR_", "QUORBAN.WRI", TargetKind::Program},
-}};
+const std::array<const char *, FileCount> SourceNames = {"QUORBIS.PN_", "QUORBAN.PN_", "VARNOKEL.PN_",
+                                                         "QUORBAN.EX_", "VARNOKEL.EX_", "PHONEUP.BM_",
+                                                         "PHONEDWN.BM_", "QUORBAN.WR_"};
+const std::array<const char *, FileCount> DestNames = {"lumo-quorbis.png", "quorban.png", "varnokel.png",
+                                                       "QUORBAN",          "VARNOKEL",    "phoneup.bmp",
+                                                       "phonedwn.bmp",     "QUORBAN.WRI"};
+const std::array<TargetKind, FileCount> FileTargets = {
+    TargetKind::SystemDir, TargetKind::SystemOrProgram, TargetKind::SystemOrProgram, TargetKind::Program,
+    TargetKind::Program,   TargetKind::Program,         TargetKind::Program,         TargetKind::Program};
 
 const std::array<GroupItem, 2> GroupItems = {{
     {"QUORBAN", "Lumo Quorbis 2.0", 1},
@@ -35,11 +34,11 @@ std::string AddBackslash(const std::string &dir)
     return dir + "/";
 }
 
-std::int64_t RequiredBytesIn(const std::string &sourceDir)
+std::int64_t RequiredBytes(const std::string &sourceDir)
 {
     std::int64_t sum = 0;
-    for (const SetupFile &f : SetupFiles)
-        sum += std::max<std::int64_t>(0, ExpandedSize(AddBackslash(sourceDir) + f.SourceName));
+    for (const char *name : SourceNames)
+        sum += std::max<std::int64_t>(0, ExpandedSize(AddBackslash(sourceDir) + name));
     return sum;
 }
 
@@ -86,15 +85,12 @@ bool WriteInstalledList(const std::string &dir, const std::vector<std::string> &
     return true;
 }
 
-bool RemoveInstallation(const std::string &dir, const std::string &selfName)
+bool RemoveInstallation(const std::string &dir)
 {
     const auto names = ReadInstalledList(dir);
     if (!names)
         return false;
     std::vector<std::string> doomed = *names;
-    doomed.push_back(SetupProgramName);
-    if (plainName(selfName))
-        doomed.push_back(selfName);
     for (const char *f : ProgramDataFiles)
         doomed.push_back(f);
     doomed.push_back(InstalledListName);
@@ -112,4 +108,4 @@ bool RemoveInstallation(const std::string &dir, const std::string &selfName)
     return true;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 // Where a file of the list goes.
 enum class TargetKind {
@@ -15,25 +15,25 @@ enum class TargetKind {
     Program,         // the installation folder
 };
 
-struct SetupFile {
-    const char *SourceName; // in the distribution folder, LZ compressed
-    const char *DestName;   // as installed
-    TargetKind Target;
-};
-
 constexpr int FileCount = 8;
 
+// The file list, in the order of installation. The distribution names a file
+// by its source name (LZ compressed); it is installed under its destination
+// name into the folder its target kind gives. setup's own copy is no entry:
+// it goes by the running program's name and is copied as it is.
 // The group icon is named after the menu group (the menu folder names its
 // icon by that theme name); the two program icons are named by the entries:
 // by theme name when they lie in the icon folder, by path otherwise.
-extern const std::array<SetupFile, FileCount> SetupFiles;
+extern const std::array<const char *, FileCount> SourceNames;
+extern const std::array<const char *, FileCount> DestNames;
+extern const std::array<TargetKind, FileCount> FileTargets;
 
 constexpr const char *GroupName = "Lumo Quorbis";
 
 struct GroupItem {
     const char *ProgramFile;
     const char *Caption;
-    int IconFile; // index into SetupFiles
+    int IconFile; // index into the file list
 };
 extern const std::array<GroupItem, 2> GroupItems;
 constexpr int GroupIconFile = 0;
@@ -49,7 +49,7 @@ extern const std::array<const char *, 3> ProgramDataFiles; // QUORBAN.INI, ZIELE
 
 // Free bytes the files of the list need once expanded: the sum of their
 // expanded sizes (a missing file counts 0).
-std::int64_t RequiredBytesIn(const std::string &sourceDir);
+std::int64_t RequiredBytes(const std::string &sourceDir);
 
 // The installation record of dir (with or without final "/"); nothing when
 // there is none. Names holding a "/" or being "." or ".." are dropped.
@@ -58,12 +58,13 @@ std::optional<std::vector<std::string>> ReadInstalledList(const std::string &dir
 bool WriteInstalledList(const std::string &dir, const std::vector<std::string> &names);
 
 // Deletes what an installation put into dir: the files of its record, the
-// running setup (selfName), the programs' own files and the record itself,
-// then the folder when it is empty. Any other file stays. False, and nothing
-// deleted, when dir holds no record.
-bool RemoveInstallation(const std::string &dir, const std::string &selfName);
+// programs' own files and the record itself, then the folder when it is
+// empty. Any other file stays, one named as setup is named included: the
+// record lists setup's copy when the installation made it. False, and
+// nothing deleted, when dir holds no record.
+bool RemoveInstallation(const std::string &dir);
 
 // Dir with a final "/" unless it already ends in one ("" gives "/").
 std::string AddBackslash(const std::string &dir);
 
-} // namespace qb
+} // namespace qb::setup

@@ -13,7 +13,7 @@
 #include "setup/filelist.h"
 #include "setup/xdg.h"
 
-namespace qb {
+namespace qb::setup {
 
 const QString ProductName = QStringLiteral("Quorbis");
 const std::array<QString, 3> TitleLines = {
@@ -63,8 +63,10 @@ TFMain::TFMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FMain"));
     // As designed: a single border with system menu, client area 370 x 214.
+    // A single border is not sized by the user, so it offers no maximise
+    // button; the caption bar goes at creation anyway.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     resize(370, 214);
     applyColor(this, 0xA00000);
     setAutoFillBackground(true);
@@ -214,4 +216,4 @@ void ResetSetupState()
     FDiags = nullptr;
 }
 
-} // namespace qb
+} // namespace qb::setup

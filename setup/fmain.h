@@ -14,7 +14,10 @@
 #include "setup/gfvcl.h"
 #include "setup/progman.h"
 
-namespace qb {
+// Every unit of setup lives in qb::setup: setup shares no code with the
+// programs it installs, and its TFMain and FMain are other things than
+// QUORBAN's of the same names.
+namespace qb::setup {
 
 // The product word of every text of setup.
 extern const QString ProductName;                 // "Quorbis"
@@ -76,4 +79,4 @@ int RunSetup(int argc, char **argv);
 // The start values of this unit's variables (tests).
 void ResetSetupState();
 
-} // namespace qb
+} // namespace qb::setup

@@ -2,7 +2,7 @@
 
 #include <sys/statvfs.h>
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::int64_t DiskFree(const std::string &dir) { return seam() ? seam()(dir) : re
 
 void setDiskFreeFunction(DiskFreeFunction f) { seam() = std::move(f); }
 
-} // namespace qb
+} // namespace qb::setup

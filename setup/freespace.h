@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace qb {
+namespace qb::setup {
 
 // Bytes free for the user on the file system that holds dir; a folder that
 // does not exist yet is measured at its nearest existing parent. -1 when no
@@ -15,4 +15,4 @@ std::int64_t DiskFree(const std::string &dir);
 using DiskFreeFunction = std::function<std::int64_t(const std::string &dir)>;
 void setDiskFreeFunction(DiskFreeFunction f);
 
-} // namespace qb
+} // namespace qb::setup

@@ -5,7 +5,7 @@
 
 #include "platform/core/errors.h"
 
-namespace qb {
+namespace qb::setup {
 
 TGradientFill::TGradientFill(QWidget *parent) : Control<QWidget>(parent)
 {
@@ -96,4 +96,4 @@ void TGradientFill::mouseDoubleClickEvent(QMouseEvent *e)
         guarded([&] { OnDblClick(this); });
 }
 
-} // namespace qb
+} // namespace qb::setup

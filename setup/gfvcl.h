@@ -8,7 +8,7 @@
 #include "platform/ui/control.h"
 #include "setup/gradient.h"
 
-namespace qb {
+namespace qb::setup {
 
 class TGradientFill : public Control<QWidget> {
     Q_OBJECT
@@ -51,4 +51,4 @@ private:
     int m_paints = 0;
 };
 
-} // namespace qb
+} // namespace qb::setup

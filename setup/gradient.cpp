@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace qb {
+namespace qb::setup {
 
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c)
 {
@@ -55,4 +55,4 @@ std::vector<GradientBand> GradientBands(int width, int height, int n, TFillDirec
     return bands;
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 // Windows MulDiv: a * b / c on the exact 64-bit product, rounded to the
 // nearest integer with halves away from zero. -1 when c is 0 or the result
@@ -25,4 +25,4 @@ struct GradientBand {
 std::vector<GradientBand> GradientBands(int width, int height, int n, TFillDirection dir,
                                         std::uint32_t beginRGB, std::uint32_t endRGB);
 
-} // namespace qb
+} // namespace qb::setup

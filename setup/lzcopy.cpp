@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -107,6 +107,13 @@ bool FileExists(const std::string &path)
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool SameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+           && sa.st_ino == sb.st_ino;
+}
+
 bool FileTime(const std::string &path, std::int64_t &seconds, long &nanoseconds)
 {
     struct stat st {};
@@ -186,4 +193,4 @@ std::int64_t ExpandedSize(const std::string &file)
     return length;
 }
 
-} // namespace qb
+} // namespace qb::setup

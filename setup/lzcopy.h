@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qb {
+namespace qb::setup {
 
 // Expands an LZ (SZDD) compressed file; a source that is not compressed is
 // copied as it is. The target takes the source's date and permissions.
@@ -22,10 +22,13 @@ bool CopyFileRaw(const std::string &source, const std::string &dest);
 // header, or its own size when it is not compressed; -1 when it is missing.
 std::int64_t ExpandedSize(const std::string &file);
 
+// Whether the two paths name one file (by device and inode).
+bool SameFile(const std::string &a, const std::string &b);
+
 // An existing file (not a folder).
 bool FileExists(const std::string &path);
 
 // Modification time in seconds since 1970 and nanoseconds; false when missing.
 bool FileTime(const std::string &path, std::int64_t &seconds, long &nanoseconds);
 
-} // namespace qb
+} // namespace qb::setup

@@ -1,3 +1,3 @@
 #include "setup/fmain.h"
 
-int main(int argc, char **argv) { return qb::RunSetup(argc, argv); }
+int main(int argc, char **argv) { return qb::setup::RunSetup(argc, argv); }

@@ -11,7 +11,7 @@
 
 #include "setup/xdg.h"
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -378,4 +378,4 @@ bool TDdeClientConv::ExecuteMacro(const std::string &macro, bool /*waitFlg*/)
     return m_open && m_server.Execute(macro);
 }
 
-} // namespace qb
+} // namespace qb::setup

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace qb {
+namespace qb::setup {
 
 // A parameter of a command as the command syntax needs it: as it is, or in
 // double quotes when it holds a comma, a bracket, a parenthesis, a quote or
@@ -66,4 +66,4 @@ private:
     ProgramManagerStandIn m_server;
 };
 
-} // namespace qb
+} // namespace qb::setup

@@ -8,7 +8,7 @@
 #include "setup/diags.h"
 #include "setup/gradient.h"
 
-namespace qb {
+namespace qb::setup {
 
 QPixmap SetupPicture()
 {
@@ -86,4 +86,4 @@ QPixmap SetupPicture()
     return QPixmap::fromImage(img);
 }
 
-} // namespace qb
+} // namespace qb::setup

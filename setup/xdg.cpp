@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-namespace qb {
+namespace qb::setup {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool MakePath(const std::string &dir)
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-} // namespace qb
+} // namespace qb::setup

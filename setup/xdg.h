@@ -3,7 +3,7 @@
 // (tests point them at a temporary folder).
 #include <string>
 
-namespace qb {
+namespace qb::setup {
 
 // $XDG_DATA_HOME, or $HOME/.local/share when it is unset or not absolute.
 std::string XdgDataHome();
@@ -16,4 +16,4 @@ std::string UserIconDir();
 // Creates the folder and every missing parent (mode 0755). True when it exists afterwards.
 bool MakePath(const std::string &dir);
 
-} // namespace qb
+} // namespace qb::setup

@@ -34,6 +34,16 @@ std::string readValue(const std::string &section, const std::string &key, int si
     return value;
 }
 
+// The first failed write of a run, single or a batch's commit, is reported.
+void reportFailure(const std::string &reason)
+{
+    if (failureReported)
+        return;
+    failureReported = true;
+    if (failureHandler)
+        failureHandler(IniFileName, reason);
+}
+
 bool writeValue(const std::string &section, const std::string &key, const std::string &value)
 {
     if (IniFileName.empty())
@@ -41,11 +51,7 @@ bool writeValue(const std::string &section, const std::string &key, const std::s
     std::string reason;
     if (WritePrivateProfileString(section, key, value, IniFileName, &reason))
         return true;
-    if (!failureReported) {
-        failureReported = true;
-        if (failureHandler)
-            failureHandler(IniFileName, reason);
-    }
+    reportFailure(reason);
     return false;
 }
 
@@ -77,18 +83,26 @@ int32_t decimalValue(std::string_view s)
     return static_cast<int32_t>(v);
 }
 
-// The number in a text such as "  12 Uhr": everything before the first digit
-// or sign dropped, everything from the next other character on cut off.
-int32_t extractNumber(std::string_view s)
+// Everything before the first digit or sign dropped: "  12 Uhr" gives "12 Uhr".
+std::string_view TrimToNumber(std::string_view s)
 {
     std::size_t start = 0;
     while (start < s.size() && !isNumberChar(s[start]))
         ++start;
-    std::size_t end = start;
+    return s.substr(start);
+}
+
+// Cut before the first character that is no digit or sign: "12 Uhr" gives "12".
+std::string_view CutAfterNumber(std::string_view s)
+{
+    std::size_t end = 0;
     while (end < s.size() && isNumberChar(s[end]))
         ++end;
-    return decimalValue(s.substr(start, end - start));
+    return s.substr(0, end);
 }
+
+// The number in a text such as "  12 Uhr".
+int32_t extractNumber(std::string_view s) { return decimalValue(CutAfterNumber(TrimToNumber(s))); }
 
 int16_t low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
@@ -161,35 +175,62 @@ long double floatValue(std::string_view s)
     return v;
 }
 
-std::vector<std::string> splitItems(std::string_view value)
+// One item of a list value, at most 255 characters. The items of one list
+// operation are its ItemList, in their order; the list lives only while the
+// operation runs, so no list state survives it.
+struct TItemNode {
+    std::string Text;
+};
+using ItemList = std::vector<TItemNode>;
+
+// The items of a list value: two separators in a row enclose an empty item,
+// a final separator is followed by none, an empty value has no items.
+ItemList SplitItemList(std::string_view value)
 {
-    std::vector<std::string> items;
+    ItemList items;
     std::size_t pos = 0;
     while (pos < value.size()) {
         std::size_t next = value.find(ItemSeparator, pos);
         if (next == std::string_view::npos)
             next = value.size();
-        items.push_back(utf8Left(value.substr(pos, next - pos), kItemMax));
+        items.push_back({utf8Left(value.substr(pos, next - pos), kItemMax)});
         pos = next + 1;
     }
     return items;
 }
 
-std::vector<std::string> readItems(const std::string &section, const std::string &key)
+ItemList SplitItemList(const std::string &section, const std::string &key)
 {
-    return splitItems(readValue(section, key, kListBuffer));
+    return SplitItemList(readValue(section, key, kListBuffer));
+}
+
+// The item with the given index, or nullptr when the list is shorter.
+const TItemNode *GetListItem(const ItemList &items, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+        return nullptr;
+    return &items[static_cast<std::size_t>(index)];
+}
+
+// Sets the item with the given index, empty items filling the gap up to it.
+void SetListItem(ItemList &items, int index, const std::string &text)
+{
+    if (items.size() <= static_cast<std::size_t>(index))
+        items.resize(static_cast<std::size_t>(index) + 1);
+    items[static_cast<std::size_t>(index)].Text = utf8Left(text, kItemMax);
 }
 
 // Joins the items, each followed by the separator, within the old buffer's
 // room count: it starts at the buffer size and shrinks by each item's length
 // plus 2, and the joined text never grows past it. The system's lists stay
 // far below that; a list of more than some 16000 characters loses its tail.
-std::string joinItems(const std::vector<std::string> &items)
+std::string JoinItemList(const ItemList &items)
 {
     std::string out;
     std::size_t length = 0; // characters in out
     long room = kListBuffer;
-    for (const std::string &item : items) {
+    for (const TItemNode &node : items) {
+        const std::string &item = node.Text;
         if (room < 1)
             break;
         const std::size_t itemLength = utf8Length(item);
@@ -212,10 +253,11 @@ bool itemRead(const std::string &section, const std::string &key, int index, std
 {
     if (IniFileName.empty() || index < 0)
         return false;
-    const std::vector<std::string> items = readItems(section, key);
-    if (static_cast<std::size_t>(index) >= items.size())
+    const ItemList items = SplitItemList(section, key);
+    const TItemNode *node = GetListItem(items, index);
+    if (!node)
         return false;
-    item = items[static_cast<std::size_t>(index)];
+    item = node->Text;
     return true;
 }
 
@@ -224,11 +266,9 @@ bool itemWrite(const std::string &section, const std::string &key, int index,
 {
     if (IniFileName.empty() || index < 0)
         return false;
-    std::vector<std::string> items = readItems(section, key);
-    if (items.size() <= static_cast<std::size_t>(index))
-        items.resize(static_cast<std::size_t>(index) + 1);
-    items[static_cast<std::size_t>(index)] = utf8Left(text, kItemMax);
-    return writeValue(section, key, joinItems(items));
+    ItemList items = SplitItemList(section, key);
+    SetListItem(items, index, text);
+    return writeValue(section, key, JoinItemList(items));
 }
 
 std::string boolText(const std::string &falseWord, const std::string &trueWord, bool value)
@@ -425,15 +465,27 @@ bool IniReadRect(const std::string &section, const std::string &key, IniRect &re
     const std::string value = readValue(section, key, kRectBuffer);
     if (value.empty())
         return false;
-    const std::vector<std::string> items = splitItems(value);
-    auto number = [&](std::size_t i) -> int16_t {
-        return i < items.size() ? low16(extractNumber(items[i])) : int16_t{0};
+    const ItemList items = SplitItemList(value);
+    auto number = [&](int i) -> int16_t {
+        const TItemNode *node = GetListItem(items, i);
+        return node ? low16(extractNumber(node->Text)) : int16_t{0};
     };
     rect.Left = number(0);
     rect.Top = number(1);
     rect.Right = number(2);
     rect.Bottom = number(3);
     return true;
+}
+
+IniBatch::~IniBatch()
+{
+    try {
+        std::string reason;
+        if (!batch_.commit(&reason))
+            reportFailure(reason);
+    } catch (...) {
+        // out of memory, or the handler failed: a destructor lets nothing out
+    }
 }
 
 void setIniWriteFailureHandler(IniWriteFailureHandler handler)

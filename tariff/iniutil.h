@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "platform/core/profile.h"
 
 namespace qb {
 
@@ -92,6 +93,27 @@ std::string IniFloatText(long double value); // " 2.46000000000000E+0001"
 using IniWriteFailureHandler = std::function<void(const std::string &path, const std::string &reason)>;
 void setIniWriteFailureHandler(IniWriteFailureHandler handler);
 std::string iniWriteFailureText(const std::string &path, const std::string &reason);
+
+// A batch of settings writes, for a save of many keys: one line at the top of
+// a function,
+//     IniBatch batch;
+// makes every write in it (and in what it calls) land in one replacement of
+// the file when the batch ends, instead of one each: one lock, one re-read,
+// the writes applied in their order, one fsync. Reads in the batch see its
+// writes. Batches nest; the outermost writes. Writes in a batch return true;
+// a commit that fails is reported as any failed write is, once per run. The
+// file comes out as the same writes made one by one would leave it, and what
+// another program wrote meanwhile is kept.
+class IniBatch {
+public:
+    IniBatch() = default;
+    ~IniBatch();
+    IniBatch(const IniBatch &) = delete;
+    IniBatch &operator=(const IniBatch &) = delete;
+
+private:
+    ProfileBatch batch_;
+};
 
 // Start values for tests: no file name, no handler, no failure reported yet.
 void resetIniutil();

@@ -18,6 +18,7 @@ Kostensummen KostensummenLesen()
 
 void KostensummenSchreiben(const Kostensummen &k)
 {
+    IniBatch batch; // the six items are one write of the settings file
     IniWriteItemFloat("Protokoll", "Kosten", 0, k.seit);
     IniWriteItemFloat("Protokoll", "Kosten", 1, k.einheitenKosten);
     IniWriteItemFloat("Protokoll", "Kosten", 2, k.tOnline);

@@ -1,21 +1,23 @@
 #include "counter/state/logsettings.h"
 
+#include "counter/state/einstellungen.h"
+
 namespace qb {
 
-std::string DateiName = "QUORBAN";
-std::string DateiEndung = "TXT";
+std::string DateiName;
+std::string DateiEndung;
 std::string ProtokollPfad;
-char UserZeichen = 9;
-std::int16_t TrennzeichenArt = 0;
-std::int16_t WechselTag = 1;
-std::int16_t ProtokollModus = 0;
-std::int16_t InfoModus = 0;
-std::int16_t ZeitFormat = 0;
-bool MitTOnlinekosten = false;
-bool MitOnlinekosten = false;
-bool MitKostenstelle = true;
-bool MitVerbindungsziel = true;
-std::int16_t DateiNummer = 1;
+char UserZeichen;
+std::int16_t TrennzeichenArt;
+std::int16_t WechselTag;
+std::int16_t ProtokollModus;
+std::int16_t InfoModus;
+std::int16_t ZeitFormat;
+bool MitTOnlinekosten;
+bool MitOnlinekosten;
+bool MitKostenstelle;
+bool MitVerbindungsziel;
+std::int16_t DateiNummer;
 TDateTime LetzterWechsel = 0;
 char Trennzeichen = 9;
 
@@ -23,8 +25,8 @@ std::string VerbindungsZiel;
 std::string VerbindungsKostenstelle;
 bool KeinProtokolleintrag = false;
 
-bool KostenFensterBeiProgrammEnde = false;
-bool KostenFensterNachVerbindung = false;
+bool KostenFensterBeiProgrammEnde;
+bool KostenFensterNachVerbindung;
 
 void TrennzeichenAbleiten()
 {
@@ -38,27 +40,19 @@ void TrennzeichenAbleiten()
 
 void resetLogSettings()
 {
-    DateiName = "QUORBAN";
-    DateiEndung = "TXT";
-    ProtokollPfad.clear();
-    UserZeichen = 9;
-    TrennzeichenArt = 0;
-    WechselTag = 1;
-    ProtokollModus = 0;
-    InfoModus = 0;
-    ZeitFormat = 0;
-    MitTOnlinekosten = false;
-    MitOnlinekosten = false;
-    MitKostenstelle = true;
-    MitVerbindungsziel = true;
-    DateiNummer = 1;
+    // The settings start at the defaults of their table.
+    EinstellungenStandard(true);
     LetzterWechsel = 0;
     Trennzeichen = 9;
     VerbindungsZiel.clear();
     VerbindungsKostenstelle.clear();
     KeinProtokolleintrag = false;
-    KostenFensterBeiProgrammEnde = false;
-    KostenFensterNachVerbindung = false;
 }
+
+namespace {
+struct StartValues {
+    StartValues() { resetLogSettings(); }
+} startValues;
+} // namespace
 
 } // namespace qb

@@ -1,5 +1,7 @@
 #include "counter/state/mainstate.h"
 
+#include "counter/state/einstellungen.h"
+
 namespace qb {
 
 // Their start values are those of resetFhaupt, which runs at program start.
@@ -40,6 +42,36 @@ std::uint8_t Tarifart;
 std::uint8_t MeinTarifNr;
 bool ErsteNachricht;
 
+TColor BalkenHintergrund;
+TFont SchriftZaehler;
+TColor ZaehlerHintergrund;
+TFont SchriftInfo;
+TColor InfoHintergrund;
+TFont SchriftDatumWerktag;
+TFont SchriftDatumSonntag;
+TFont SchriftUhrzeit;
+bool ImVordergrund;
+bool SymbolleisteZeigen;
+bool Mausinfo;
+bool MausinfoSymbolleiste;
+bool FensterSpeichern;
+bool RestzeitStunden;
+bool Oldstyle;
+bool TarifbereichOffen;
+bool Signaltoene;
+bool NurEineInstanz;
+bool FensterPlatzGelesen;
+IniRect FensterPlatz;
+std::int16_t TarifTab;
+std::array<std::int16_t, 7> ZonenAuswahl;
+bool CityWeekendNutzung;
+bool CityPlusNutzung;
+TColor CityWeekendFarbe;
+TColor CityAbdeckungFarbe;
+bool OnlineZuschlagNutzung;
+bool OnlineZuschlagAn;
+bool ProtokollSymbolZeigen;
+
 Real48 Einheitenlaenge;
 QString Bereichsname;
 QString Tarifname;
@@ -70,42 +102,11 @@ std::array<bool, 10> RechnerOffen;
 
 void resetFhaupt()
 {
-    AutoStart = false;
-    StartAlsSymbol = false;
-    MenueSichtbar = true;
-    TitelFormat = 0;
-    SchriftfarbeNormal = 0x000000;
-    StartknopfFarbeAus = 0x800000;
-    StartknopfFarbeEin = 0x0000FF;
-    DatumHintergrund = 0xE8FFFF;
-    LEDAnzeigen = true;
-    LEDFarbeEin = 0x00FF00;
-    LEDFarbeAus = 0x004000;
-    LEDBlinkzeit = 500;
-    WarnLEDFarbeEin = 0x0000FF;
-    WarnLEDFarbeAus = 0x000040;
-    WarnLEDBlinkzeit = 250;
-    GleitSchritte = {3, 3, 3, 3};
-    GleitAnimation = {true, true, true, true};
-    TOnlineZuschlagTag = 6;
-    TOnlineZuschlagRest = 2;
-    BtxPlusZuschlag = 7;
-    InternetZuschlag = 5;
-    OnlineTaktSekunden = 60;
-    OnlineTaktPfennig = 10;
-    TOnlineNutzung = false;
+    // The settings start at the defaults of their table.
+    EinstellungenStandard(false);
     OnlineNutzung = false;
-    CityPlusBudget = 400;
-    AbrechnungsTag = 21;
-    TageVorAbrechnung = 3;
-    AbrechnungsHinweis = false;
-    HinweisAuchOhneBudget = false;
-    AbzugNachfragen = false;
-    PersTarifTakt = {};
-    for (int i = 1; i <= 4; ++i)
-        PersTarifName[i] = QStringLiteral("Mein Tarif %1").arg(i);
-    Tarifart = 0;
-    MeinTarifNr = 0;
+    PersTarifTakt[0] = 0;
+    PersTarifName[0].clear();
     ErsteNachricht = false;
 
     Einheitenlaenge = 0;

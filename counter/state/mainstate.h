@@ -9,6 +9,8 @@
 #include "platform/core/datetime.h"
 #include "platform/core/real48.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/fonts.h"
+#include "tariff/iniutil.h"
 #include "tariff/farben.h" // WarnLEDAnzeigen and the warning settings
 
 namespace qb {
@@ -55,6 +57,43 @@ extern std::array<QString, 5> PersTarifName;
 extern std::uint8_t Tarifart;
 extern std::uint8_t MeinTarifNr;   // 1-4 with Tarifart 8
 extern bool ErsteNachricht;        // cleared by the first application message
+
+// Settings the window's controls show and the user changes there: read into
+// these, put on the controls, and taken back from them before the saving.
+extern TColor BalkenHintergrund;   // [Farben] "Balkenhintergrund", the gauge's background
+extern TFont SchriftZaehler;       // [Schriften] "Schriften1": the four counter panels
+extern TColor ZaehlerHintergrund;  // ... item 4, their background
+extern TFont SchriftInfo;          // "Schriften2": PInfo
+extern TColor InfoHintergrund;     // ... item 4
+extern TFont SchriftDatumWerktag;  // "Schriften3"
+extern TFont SchriftDatumSonntag;  // "Schriften4"
+extern TFont SchriftUhrzeit;       // "Schriften5": LTime
+// [Extras]
+extern bool ImVordergrund;         // "Vordergrund"
+extern bool SymbolleisteZeigen;    // "Symbolleiste"
+extern bool Mausinfo;              // "Mausinfo": hints of the window
+extern bool MausinfoSymbolleiste;  // "Mausinfo2": hints of the tool bar
+extern bool FensterSpeichern;      // "Fenster speichern"
+extern bool RestzeitStunden;       // "Restzeit": "00:01:30" rather than "90,00 Sek."
+extern bool Oldstyle;              // "Oldstyle"
+extern bool TarifbereichOffen;     // "Groß": the tariff panel shown
+extern bool Signaltoene;           // "Töne"
+extern bool NurEineInstanz;        // "Nur eine Instanz"
+extern bool FensterPlatzGelesen;   // "Fenster" was in the file
+extern IniRect FensterPlatz;       // "Fenster": Left, Top, Right, Bottom of the window
+// [Tarifbereich] "Bereich" items 0 and 2-8 (items 1 and 9: Tarifart, MeinTarifNr)
+extern std::int16_t TarifTab;
+extern std::array<std::int16_t, 7> ZonenAuswahl; // national, mobile, 0137, 0180, 0190, Europe, world
+// [Optionen] "CityTarife" items 0, 1, 4, 5, 8
+extern bool CityWeekendNutzung;    // CityWeekend in use
+extern bool CityPlusNutzung;       // CityPlus in use
+extern TColor CityWeekendFarbe;    // font colour of the CityWeekend panel
+extern TColor CityAbdeckungFarbe;  // ... of its cover and the CityPlus panels
+extern bool OnlineZuschlagNutzung; // the online-service surcharge offered
+// [Optionen] "Online Zuschläge" item 7: the surcharge box checked
+extern bool OnlineZuschlagAn;
+// [Protokoll] "Protokoll" item 14: the log symbol shown
+extern bool ProtokollSymbolZeigen;
 
 // ---------------------------------------------------------------------------
 // Current tariff (written by the lookup, read by the engine and the menus).

@@ -1,6 +1,8 @@
 #include "platform/core/profile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #include "platform/core/cp1252.h"
@@ -139,13 +142,73 @@ bool readAll(int fd, std::string &out)
     }
 }
 
+bool isRegularFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// True when text is UTF-8 as a whole and holds at least one character beyond
+// ASCII: a file in the code page with umlauts is never valid UTF-8 (a letter
+// such as 0xFC is no lead byte, or no continuation byte follows it).
+bool isUtf8BeyondAscii(std::string_view text)
+{
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        beyond = true;
+        std::size_t extra = 0;
+        if (b >= 0xC2 && b <= 0xDF)
+            extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            extra = 3;
+        if (extra == 0 || i + extra >= text.size())
+            return false;
+        // The second byte's range excludes overlong forms, surrogates and
+        // code points beyond U+10FFFF.
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        const unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+        if (b1 < low || b1 > high)
+            return false;
+        for (std::size_t k = 2; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return beyond;
+}
+
+// The file's bytes as this layer works on them: Windows-1252 lines. An editor
+// may have saved the file as UTF-8, with or without a byte order mark; read
+// as the code page, its "[Menü]" would match no key of the program, and the
+// next write would add a second section.
+std::string codePageText(std::string bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
+    if (isUtf8BeyondAscii(bytes))
+        return utf8ToCp1252(bytes);
+    return bytes;
+}
+
+// A path that is no regular file reads as a missing one. It is opened without
+// waiting, so a FIFO with no writer cannot hold the program up.
 bool readFile(const std::string &path, std::string &out)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = readAll(fd, out);
+    const bool ok = isRegularFile(fd) && readAll(fd, out);
     ::close(fd);
+    if (ok)
+        out = codePageText(std::move(out));
     return ok;
 }
 
@@ -221,29 +284,61 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
 
 std::string errorText(int err) { return std::strerror(err); }
 
-// Opens and locks the file at path, created when missing. A writer that waited
-// for the lock may wake on a file that the writer before it has replaced by
-// rename: its descriptor then holds the old inode, so it locks again on the
-// file now at the path.
-int openLocked(const std::string &path, int &err)
+std::chrono::milliseconds lockTimeout{5000};
+
+// Takes the lock within the time left until deadline. flock has no timeout of
+// its own, so a lock held by another program is asked for again at growing
+// intervals (1 ms to 20 ms).
+bool lockBefore(int fd, std::chrono::steady_clock::time_point deadline, std::string &reason)
 {
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds pause = 1ms;
     for (;;) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            reason = errorText(errno);
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            reason = ProfileLockTimedOut;
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
+// Opens and locks the file at path, created when missing. A writer that waited
+// for the lock may get it on a file that the writer before it has replaced by
+// rename: its descriptor then holds the old inode, so it locks again on the
+// file now at the path. The file is opened without waiting, so a FIFO cannot
+// hold the write up before it is refused.
+int openLocked(const std::string &path, std::string &reason)
+{
+    const auto deadline = std::chrono::steady_clock::now() + lockTimeout;
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0) {
-            err = errno;
+            reason = errorText(errno);
             return -1;
         }
-        while (::flock(fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                err = errno;
-                ::close(fd);
-                return -1;
-            }
+        if (!isRegularFile(fd)) {
+            reason = ProfileNotARegularFile;
+            ::close(fd);
+            return -1;
+        }
+        if (!lockBefore(fd, deadline, reason)) {
+            ::close(fd);
+            return -1;
         }
         struct stat held {};
         struct stat now {};
         if (::fstat(fd, &held) != 0) {
-            err = errno;
+            reason = errorText(errno);
             ::close(fd);
             return -1;
         }
@@ -269,7 +364,129 @@ std::string targetPath(const std::string &path)
     return path;
 }
 
+// One write, in the code page; a line break inside the value becomes a blank,
+// or a destination holding one followed by "[Extras]" would add keys to
+// another section.
+struct PendingWrite {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+PendingWrite pendingWrite(const std::string &section, const std::string &key, const std::string &value)
+{
+    PendingWrite w{utf8ToCp1252(section), utf8ToCp1252(key), utf8ToCp1252(value)};
+    std::replace_if(w.value.begin(), w.value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return w;
+}
+
+std::string applied(std::string text, const std::vector<PendingWrite> &writes)
+{
+    for (const PendingWrite &w : writes)
+        text = withValue(text, w.section, w.key, w.value);
+    return text;
+}
+
+// Replaces the file at fileName by its text with writes applied, all under
+// the file's lock. Only the holder of the lock makes the temporary file, so
+// one found there was left by a write that was killed midway, and is removed.
+bool replaceFile(const std::string &fileName, const std::vector<PendingWrite> &writes,
+                 std::string *reason)
+{
+    const std::string path = targetPath(fileName);
+    std::string why;
+    const int fd = openLocked(path, why);
+    if (fd < 0) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    const std::string tmp = path + ".tmp";
+    auto fail = [&](int e, bool removeTmp) {
+        if (removeTmp)
+            ::unlink(tmp.c_str());
+        ::close(fd);
+        if (reason)
+            *reason = errorText(e);
+        return false;
+    };
+
+    std::string text;
+    if (!readAll(fd, text))
+        return fail(errno, false);
+    const std::string out = applied(codePageText(std::move(text)), writes);
+
+    int tfd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (tfd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0)
+        tfd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (tfd < 0)
+        return fail(errno, false);
+    // The new file keeps the old one's owner (a write by root of a user's
+    // file leaves it the user's; for anyone else the call fails and changes
+    // nothing) and then its rights, which a change of owner may have cut.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        if (::fchown(tfd, st.st_uid, st.st_gid) != 0) {
+            // not the owner's to give: the file becomes the writer's, as any new file would
+        }
+        ::fchmod(tfd, st.st_mode & 07777);
+    }
+    if (!writeAll(tfd, out) || ::fsync(tfd) != 0) {
+        const int e = errno;
+        ::close(tfd);
+        return fail(e, true);
+    }
+    if (::close(tfd) != 0)
+        return fail(errno, true);
+    if (::rename(tmp.c_str(), path.c_str()) != 0)
+        return fail(errno, true);
+    ::close(fd); // releases the lock, now that the new file is in place
+    return true;
+}
+
+// The writes of the open batches of this thread, file by file in the order
+// they were first written. view is the file's text as its reads in the batch
+// see it: read once, when first asked for, with every write since applied.
+struct PendingFile {
+    std::string name;
+    std::vector<PendingWrite> writes;
+    std::optional<std::string> view;
+};
+
+struct Batch {
+    int depth = 0;
+    std::vector<PendingFile> files;
+};
+
+thread_local Batch batch;
+bool batchesEnabled = true;
+
+PendingFile *pendingFile(const std::string &fileName)
+{
+    for (PendingFile &f : batch.files)
+        if (f.name == fileName)
+            return &f;
+    return nullptr;
+}
+
+const std::string *batchView(const std::string &fileName)
+{
+    PendingFile *f = pendingFile(fileName);
+    if (!f)
+        return nullptr;
+    if (!f->view) {
+        std::string text;
+        if (!readFile(fileName, text))
+            text.clear();
+        f->view = applied(std::move(text), f->writes);
+    }
+    return &*f->view;
+}
+
 } // namespace
+
+const char *const ProfileNotARegularFile = "Keine reguläre Datei";
+const char *const ProfileLockTimedOut = "Die Datei ist von einem anderen Programm gesperrt";
 
 int GetPrivateProfileString(const std::string &section, const std::string &key,
                             const std::string &defaultValue, std::string &dest, int size,
@@ -280,9 +497,12 @@ int GetPrivateProfileString(const std::string &section, const std::string &key,
         return 0;
     }
     const std::size_t room = static_cast<std::size_t>(size - 1);
-    std::string text;
-    if (readFile(fileName, text)) {
-        if (auto value = findValue(text, utf8ToCp1252(section), utf8ToCp1252(key))) {
+    std::string read;
+    const std::string *text = batchView(fileName);
+    if (!text && readFile(fileName, read))
+        text = &read;
+    if (text) {
+        if (auto value = findValue(*text, utf8ToCp1252(section), utf8ToCp1252(key))) {
             const std::string_view cut = value->substr(0, room);
             dest = cp1252ToUtf8(cut);
             return static_cast<int>(cut.size());
@@ -296,47 +516,63 @@ bool WritePrivateProfileString(const std::string &section, const std::string &ke
                                const std::string &value, const std::string &fileName,
                                std::string *reason)
 {
-    const std::string path = targetPath(fileName);
-    int err = 0;
-    const int fd = openLocked(path, err);
-    if (fd < 0) {
-        if (reason)
-            *reason = errorText(err);
-        return false;
-    }
-    auto fail = [&](int e, const std::string &tmp) {
-        if (!tmp.empty())
-            ::unlink(tmp.c_str());
-        ::close(fd);
-        if (reason)
-            *reason = errorText(e);
-        return false;
-    };
-
-    std::string text;
-    if (!readAll(fd, text))
-        return fail(errno, {});
-    const std::string out =
-        withValue(text, utf8ToCp1252(section), utf8ToCp1252(key), utf8ToCp1252(value));
-
-    std::string tmp = path + ".XXXXXX";
-    const int tfd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (tfd < 0)
-        return fail(errno, {});
-    struct stat st {};
-    if (::fstat(fd, &st) == 0)
-        ::fchmod(tfd, st.st_mode & 07777); // the new file keeps the old one's rights
-    if (!writeAll(tfd, out) || ::fsync(tfd) != 0) {
-        const int e = errno;
-        ::close(tfd);
-        return fail(e, tmp);
-    }
-    if (::close(tfd) != 0)
-        return fail(errno, tmp);
-    if (::rename(tmp.c_str(), path.c_str()) != 0)
-        return fail(errno, tmp);
-    ::close(fd); // releases the lock, now that the new file is in place
+    PendingWrite w = pendingWrite(section, key, value);
+    if (batch.depth == 0)
+        return replaceFile(fileName, {w}, reason);
+    PendingFile *f = pendingFile(fileName);
+    if (!f)
+        f = &batch.files.emplace_back(PendingFile{fileName, {}, std::nullopt});
+    if (f->view)
+        *f->view = withValue(*f->view, w.section, w.key, w.value);
+    f->writes.push_back(std::move(w));
     return true;
 }
+
+ProfileBatch::ProfileBatch()
+{
+    if (batchesEnabled)
+        ++batch.depth;
+    else
+        open_ = false;
+}
+
+ProfileBatch::~ProfileBatch()
+{
+    try {
+        commit();
+    } catch (...) {
+        // out of memory while writing: the files stay as they were
+    }
+}
+
+bool ProfileBatch::commit(std::string *reason)
+{
+    if (!open_)
+        return true;
+    open_ = false;
+    if (--batch.depth > 0)
+        return true;
+    std::vector<PendingFile> files = std::move(batch.files);
+    batch.files.clear();
+    bool ok = true;
+    for (const PendingFile &f : files) {
+        std::string why;
+        if (!replaceFile(f.name, f.writes, &why) && ok) {
+            ok = false;
+            if (reason)
+                *reason = why;
+        }
+    }
+    return ok;
+}
+
+void setProfileBatchesEnabled(bool on) { batchesEnabled = on; }
+
+void setProfileLockTimeout(int milliseconds)
+{
+    lockTimeout = std::chrono::milliseconds(std::max(milliseconds, 0));
+}
+
+int profileLockTimeout() { return static_cast<int>(lockTimeout.count()); }
 
 } // namespace qb

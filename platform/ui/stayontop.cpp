@@ -1,5 +1,6 @@
 #include "platform/ui/stayontop.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,6 +29,20 @@ void setStayOnTop(QWidget *w, bool onTop)
         handle->setFlags(changed);
     if (g_stayRecorder)
         g_stayRecorder->m_changes.push_back({window, window->objectName(), onTop});
+}
+
+void raiseOnTop(QWidget *w)
+{
+    if (!w || w->window()->isHidden())
+        return;
+    QWidget *window = w->window();
+    setStayOnTop(window, true);
+    // A window manager stacks a raised window without giving it the focus.
+    // The offscreen platform has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
+    if (g_stayRecorder)
+        g_stayRecorder->m_raises.push_back(window->objectName());
 }
 
 bool isStayOnTop(const QWidget *w)

@@ -14,6 +14,11 @@ namespace qb {
 // (the state then comes with the window). Takes the top-level window of w.
 void setStayOnTop(QWidget *w, bool onTop);
 
+// Puts a shown window on top again: stay-on-top on, and the window raised
+// above the other topmost windows that came in front of it meanwhile, without
+// being activated. Does nothing for a hidden window.
+void raiseOnTop(QWidget *w);
+
 // The stay-on-top state the layer gave the window (what setStayOnTop set, or
 // the window's own flag). Offscreen and Wayland have no stacking to ask, so
 // tests read this.
@@ -36,11 +41,19 @@ public:
 
     const std::vector<Change> &changes() const { return m_changes; }
     int count() const { return static_cast<int>(m_changes.size()); }
-    void clear() { m_changes.clear(); }
+    // The windows raiseOnTop raised, in order (by object name).
+    const std::vector<QString> &raises() const { return m_raises; }
+    void clear()
+    {
+        m_changes.clear();
+        m_raises.clear();
+    }
 
 private:
     friend void setStayOnTop(QWidget *, bool);
+    friend void raiseOnTop(QWidget *);
     std::vector<Change> m_changes;
+    std::vector<QString> m_raises;
     StayOnTopRecorder *m_previous;
 };
 

@@ -243,9 +243,13 @@ TEST(NationalDisplay, InputsOutsideTheTablesAreRangeErrors)
 // Thousands separators for a whole number: 599999 -> "599.999".
 std::string grouped(long long v)
 {
-    std::string s = std::to_string(v);
-    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
-        s.insert(static_cast<std::size_t>(i), ".");
+    const std::string digits = std::to_string(v);
+    std::string s;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            s += '.';
+        s += digits[i];
+    }
     return s;
 }
 

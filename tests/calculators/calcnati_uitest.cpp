@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "calculators/calcnati.h"
+#include "calculators/calcopen.h"
 #include "controls/timeedit.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/colors.h"
@@ -34,7 +35,7 @@ class NationalWindow : public CalculatorFixture {
 protected:
     TFRechnerNational *open()
     {
-        TFRechnerNational *w = OeffneRechnerNational();
+        TFRechnerNational *w = openCalculator(FRechnerNational);
         QApplication::setActiveWindow(w);
         return w;
     }
@@ -45,13 +46,7 @@ protected:
         flushDeletes();
     }
     static std::string text(const TLabel *l) { return l->caption().toStdString(); }
-    static int calculatorWindows()
-    {
-        int n = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            n += qobject_cast<TFRechnerNational *>(w) != nullptr;
-        return n;
-    }
+    static int calculatorWindows() { return windowsOf<TFRechnerNational>(); }
 };
 
 TEST_F(NationalWindow, OpensWithItsDesignAndComputesTheStartValues)

@@ -2,6 +2,7 @@
 // Surroundings of a calculator window under test: a program folder with its
 // own settings file, a fixed clock, fresh unit state, and a host standing in
 // for QUORBAN's main window.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -37,6 +38,7 @@ public:
     bool calculatorOpen(int index) const override { return open.at(static_cast<size_t>(index)); }
     void setCalculatorOpen(int index, bool o) override { open.at(static_cast<size_t>(index)) = o; }
     void openCityCalculator(QObject *sender) override { citySenders.push_back(sender); }
+    void openCityInformation(QObject *sender) override { cityInformationSenders.push_back(sender); }
 
     QWidget *main = nullptr;
     bool imVordergrund = false;
@@ -44,6 +46,7 @@ public:
     std::uint16_t stepPfennig = 10;
     std::array<bool, 10> open{};
     std::vector<QObject *> citySenders;
+    std::vector<QObject *> cityInformationSenders;
 };
 
 inline TDateTime at(int y, int mo, int d, int h, int mi)
@@ -77,6 +80,16 @@ protected:
 
     // Runs the pending releases of closed windows (their destruction saves).
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // How many windows of class W stand (closed ones count until released).
+    template <class W>
+    static int windowsOf()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<W *>(w) != nullptr;
+        return n;
+    }
 
     std::string iniPath() const { return folder + "QUORBAN.INI"; }
 

@@ -382,17 +382,26 @@ TEST_F(CalllogFiles, AppendNeverCreatesAMissingFile)
     EXPECT_EQ(grund, "No such file or directory");
 }
 
-TEST_F(CalllogFiles, ReadOnlyFileGivesTheSystemsReason)
+TEST_F(CalllogFiles, AnUnwritableFileGivesTheSystemsReason)
 {
+    // A folder in the log file's place stops every user, root too.
+    DateiName = "ORDNER";
+    fs::create_directory(dir / "ORDNER.TXT");
+    std::string grund;
+    EXPECT_FALSE(ProtokollEintragSchreiben(werte, &grund));
+    EXPECT_EQ(grund, "Is a directory");
+    EXPECT_TRUE(fs::is_empty(dir / "ORDNER.TXT"));
+
+    // A read-only file stops those whose rights heed the file modes.
     DateiName = "NURLESEN";
     const fs::path datei = dir / "NURLESEN.TXT";
     writeBytes(datei, "Kopf\r\n");
     ::chmod(datei.c_str(), 0444);
-    if (::access(datei.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore file modes";
-    std::string grund;
-    EXPECT_FALSE(ProtokollEintragSchreiben(werte, &grund));
-    EXPECT_EQ(grund, "Permission denied");
+    if (::access(datei.c_str(), W_OK) != 0) {
+        grund.clear();
+        EXPECT_FALSE(ProtokollEintragSchreiben(werte, &grund));
+        EXPECT_EQ(grund, "Permission denied");
+    }
     EXPECT_EQ(readBytes(datei), "Kopf\r\n");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/tabset.h"
 #include "tests/counter/counterfixture.h"
+#include "tests/support/mouse.h"
 
 namespace qb::testing {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(AnzeigeTest, DoubleClickOnACounterPanelResetsOnlyWhileStopped)
     const QString dauer = w.PVerbindungsDauer->caption();
     const QString summe = w.PSummeDM->caption();
     ASSERT_NE(summe.toStdString(), "0,00 DM");
-    QTest::mouseDClick(w.PSummeDM, Qt::LeftButton);
+    test::doubleClick(w.PSummeDM, Qt::LeftButton);
     EXPECT_EQ(w.PVerbindungsDauer->caption(), dauer);
     EXPECT_EQ(w.PSummeDM->caption(), summe);
 
@@ -140,7 +141,7 @@ TEST_F(AnzeigeTest, DoubleClickOnACounterPanelResetsOnlyWhileStopped)
     ASSERT_FALSE(w.zaehltGerade());
     for (TPanel *p : w.zaehlerAnzeigen())
         applyFontColor(p, clRed); // a warning colour left from the call
-    QTest::mouseDClick(w.PSummeDM, Qt::LeftButton);
+    test::doubleClick(w.PSummeDM, Qt::LeftButton);
     EXPECT_EQ(w.PVerbindungsDauer->caption().toStdString(), "00:00:00");
     EXPECT_EQ(w.PSummeDM->caption().toStdString(), "0,00 DM");
     EXPECT_EQ(w.PEinheiten->caption().toStdString(), "0");
@@ -155,7 +156,7 @@ TEST_F(AnzeigeTest, DoubleClickWithCityPlusShowsTheBudget)
     w.CBCityPlus->setChecked(true);
     ASSERT_TRUE(w.CBCityPlus->checked());
     ASSERT_EQ(CityPlusBudget, 400);
-    QTest::mouseDClick(w.PRestzeit, Qt::LeftButton);
+    test::doubleClick(w.PRestzeit, Qt::LeftButton);
     EXPECT_EQ(w.PEinheiten->caption().toStdString(), "0 (400)");
 }
 
@@ -163,9 +164,9 @@ TEST_F(AnzeigeTest, DoubleClickOnTheDateOrToolBarTogglesTheToolBar)
 {
     TFMain &w = open();
     const bool vorher = w.MSymbolleiste->checked();
-    QTest::mouseDClick(w.LTime, Qt::LeftButton);
+    test::doubleClick(w.LTime, Qt::LeftButton);
     EXPECT_EQ(w.MSymbolleiste->checked(), !vorher);
-    QTest::mouseDClick(w.PDatumZeit, Qt::LeftButton, {}, QPoint(2, 2));
+    test::doubleClick(w.PDatumZeit, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(w.MSymbolleiste->checked(), vorher);
 }
 
@@ -173,11 +174,11 @@ TEST_F(AnzeigeTest, DoubleClickOnAGroupBoxTogglesTheTariffPanel)
 {
     TFMain &w = open();
     const bool vorher = w.MTarifbereichzeigen->checked();
-    QTest::mouseDClick(w.GroupBox1, Qt::LeftButton, {}, QPoint(3, 3));
+    test::doubleClick(w.GroupBox1, Qt::LeftButton, {}, QPoint(3, 3));
     scheduler.advance(5000);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.MTarifbereichzeigen->checked(), !vorher);
-    QTest::mouseDClick(w.LEinheitenlaenge, Qt::LeftButton);
+    test::doubleClick(w.LEinheitenlaenge, Qt::LeftButton);
     scheduler.advance(5000);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.MTarifbereichzeigen->checked(), vorher);

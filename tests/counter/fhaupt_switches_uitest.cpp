@@ -194,13 +194,62 @@ TEST_F(Switches, TheLogControlsFollowTheLogMode)
         writeIni(std::string("[Systemwerte]\nVersion= 2.00000000000000E+0000\n[Protokoll]\nProtokoll=") +
                  row.protokoll + "\n");
         TFMain &w = open();
-        EXPECT_EQ(w.SpeedProtokoll->isEnabled(), row.enabled);
-        EXPECT_EQ(w.MProtokollBetrachten->isEnabled(), row.enabled);
-        EXPECT_EQ(w.PopUpProtokollbetrachten->isEnabled(), row.enabled);
+        // The viewer's commands follow the mode once they have their window.
+        const bool betrachter = static_cast<bool>(w.MProtokollBetrachten->OnClick);
+        EXPECT_EQ(w.SpeedProtokoll->isEnabled(), row.enabled && betrachter);
+        EXPECT_EQ(w.MProtokollBetrachten->isEnabled(), row.enabled && betrachter);
+        EXPECT_EQ(w.PopUpProtokollbetrachten->isEnabled(), row.enabled && betrachter);
         EXPECT_EQ(w.MGespraechsinformationeneingeben->menuAction()->isEnabled(), row.enabled);
         EXPECT_EQ(w.MProtokollsymbol->isEnabled(), row.enabled);
         EXPECT_EQ(visibleFlag(w.ImageProtokollAnzeige), row.symbol);
         EXPECT_EQ(w.MProtokollsymbol->checked(), row.symbolChecked);
+        window.reset();
+    }
+}
+
+// Whatever the settings enable, a command is offered only with its handler.
+TEST_F(Switches, EveryEnabledCommandHasAHandler)
+{
+    for (const char *modus : {"0", "1"}) {
+        SCOPED_TRACE(std::string("log mode ") + modus);
+        writeIni(std::string("[Systemwerte]\nVersion= 2.00000000000000E+0000\n[Protokoll]\nProtokoll=QUORBAN,TXT,/tmp,9,0,1,") +
+                 modus + ",0,0,Nein,Nein,Ja,Ja,1,Ja,\n[Extras]\nGroß=Ja\n");
+        TFMain &w = open();
+        int angeboten = 0;
+        for (const TMenuItem *m : w.findChildren<TMenuItem *>()) {
+            if (m->isSeparator() || m->menu() || !m->isEnabled())
+                continue;
+            EXPECT_TRUE(m->OnClick) << m->objectName().toStdString();
+            ++angeboten;
+        }
+        for (const TSpeedButton *b : w.findChildren<TSpeedButton *>()) {
+            if (b->isEnabled()) {
+                EXPECT_TRUE(b->OnClick) << b->objectName().toStdString();
+            }
+        }
+        for (const QPushButton *b : w.findChildren<QPushButton *>()) {
+            if (b->isEnabled()) {
+                EXPECT_TRUE(TFMain::hatKlickHandler(b)) << b->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(angeboten, 50);
+        EXPECT_TRUE(w.ButtonStart->isEnabled());
+        EXPECT_TRUE(w.ButtonInfo0137->isEnabled());
+
+        // Enabling a command without a window later leaves it greyed.
+        if (!TFMain::hatKlickHandler(w.ButtonInfoEuro)) {
+            w.ButtonInfoEuro->setEnabled(true);
+            w.PTarife->setEnabled(false);
+            w.PTarife->setEnabled(true);
+            EXPECT_FALSE(w.ButtonInfoEuro->isEnabled());
+            EXPECT_FALSE(w.ButtonInfoWelt->isEnabled());
+        }
+        if (!w.MProtokollBetrachten->OnClick) {
+            w.ProtokollSymbolAktualisieren();
+            w.MProtokollBetrachten->setEnabled(true);
+            EXPECT_FALSE(w.MProtokollBetrachten->isEnabled());
+            EXPECT_FALSE(w.SpeedProtokoll->isEnabled());
+        }
         window.reset();
     }
 }

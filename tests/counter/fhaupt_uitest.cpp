@@ -170,10 +170,12 @@ TEST_F(FirstStart, TheGlyphsAreLoadedOnlyAsAPair)
         SCOPED_TRACE(row.name);
         QFile::remove(QStringLiteral("phoneup.bmp"));
         QFile::remove(QStringLiteral("phonedwn.bmp"));
-        if (row.up)
+        if (row.up) {
             ASSERT_TRUE(QFile::copy(resources + "phoneup.bmp", QStringLiteral("phoneup.bmp")));
-        if (row.down)
+        }
+        if (row.down) {
             ASSERT_TRUE(QFile::copy(resources + "phonedwn.bmp", QStringLiteral("phonedwn.bmp")));
+        }
         TFMain &w = open();
         EXPECT_EQ(!w.ButtonStart->icon().isNull(), row.glyph);
         EXPECT_EQ(!w.PhoneUpBild.isNull(), row.glyph);

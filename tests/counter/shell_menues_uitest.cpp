@@ -72,8 +72,9 @@ TEST_F(Menues, TheMenusShowTheirGermanKeyTexts)
         EXPECT_EQ(text(item), erwartet);
     // Every key also works while the menu bar is hidden: the window has them.
     for (const auto &[item, erwartet] : items)
-        if (!item->shortcut().isEmpty())
+        if (!item->shortcut().isEmpty()) {
             EXPECT_TRUE(w.actions().contains(item)) << erwartet;
+        }
 }
 
 TEST_F(Menues, TheToolBarHasFifteenButtonsWithHints)

@@ -134,8 +134,9 @@ TEST_P(JedeWahl, ThePopupChoosesWhatTheTabAndTheRadioGroupChoose)
     EXPECT_EQ(anzeige(), perRadio);
     EXPECT_NE(w.PRestzeit->caption(), alt);
     EXPECT_EQ(w.Notebook1->pageIndex(), wahl.tab);
-    if (gruppe)
+    if (gruppe) {
         EXPECT_EQ(gruppe->itemIndex(), wahl.eintrag);
+    }
     EXPECT_EQ(dialogs.count(), 0);
 }
 

@@ -178,12 +178,15 @@ TEST_F(CounterWindowTest, TheIntroComesBeforeTheMainWindowAndClosingItEndsThePro
 {
     std::vector<std::string> steps;
     setIntroRoutine([&] { steps.push_back(FMain ? "intro_after_main_window" : "intro"); });
+    // The timers die with the test, so that one left pending when the loop
+    // ends never runs in a later test of the binary.
+    QObject timers;
     // Runs once the message loop runs: the user closes the main window.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &timers, [&] {
         steps.push_back(FMain && !FMain->isHidden() ? "loop_with_main_window" : "loop_without_main_window");
         FMain->close();
         // Runs only if closing did not end the loop.
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &timers, [&] {
             steps.push_back("loop_still_running");
             QCoreApplication::exit(99);
         });

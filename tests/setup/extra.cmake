@@ -9,3 +9,8 @@ foreach(src ${setup_test_sources})
     target_compile_definitions(test_setup_${stem} PRIVATE QUORBIS_MSCOMPRESS="${SETUP_TEST_MSCOMPRESS}")
   endif()
 endforeach()
+# The install test runs the install rules of this build.
+if(TARGET test_setup_install_test)
+  target_compile_definitions(test_setup_install_test PRIVATE QUORBIS_CMAKE="${CMAKE_COMMAND}"
+                             QUORBIS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -6,27 +6,23 @@
 #include "setuptest.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {
 
 TEST(FileListTest, EightFilesWithTheNamesTheProgramsAndTheMenuUse)
 {
-    std::vector<std::string> dests;
-    for (const SetupFile &f : SetupFiles)
-        dests.push_back(f.DestName);
+    const std::vector<std::string> dests(DestNames.begin(), DestNames.end());
     EXPECT_EQ(dests, (std::vector<std::string>{"lumo-quorbis.png", "quorban.png", "varnokel.png", "QUORBAN",
                                                "VARNOKEL", "phoneup.bmp", "phonedwn.bmp", "QUORBAN.WRI"}));
     // the menu folder names its icon after the group
-    EXPECT_EQ(std::string(SetupFiles[GroupIconFile].DestName), MenuId(GroupName) + ".png");
-    EXPECT_EQ(SetupFiles[GroupIconFile].Target, TargetKind::SystemDir);
+    EXPECT_EQ(std::string(DestNames[GroupIconFile]), MenuId(GroupName) + ".png");
+    EXPECT_EQ(FileTargets[GroupIconFile], TargetKind::SystemDir);
     for (const GroupItem &item : GroupItems) {
         SCOPED_TRACE(item.ProgramFile);
-        EXPECT_EQ(SetupFiles[item.IconFile].Target, TargetKind::SystemOrProgram);
-        bool listed = false;
-        for (const SetupFile &f : SetupFiles)
-            listed = listed || std::string(f.DestName) == item.ProgramFile;
-        EXPECT_TRUE(listed);
+        EXPECT_EQ(FileTargets[item.IconFile], TargetKind::SystemOrProgram);
+        EXPECT_NE(std::find(dests.begin(), dests.end(), item.ProgramFile), dests.end());
     }
 }
 
@@ -37,8 +33,8 @@ TEST(FileListTest, RequiredBytesAreTheExpandedSizesOfTheListedFiles)
     std::filesystem::rename(mscompress(dir / "QUORBAN.bin"), dir / "QUORBAN.EX_");
     writeFile(dir / "QUORBAN.WR_", std::string(1000, 'r')); // not compressed
     writeFile(dir / "OTHER.EX_", std::string(99999, 'o'));  // not on the list
-    EXPECT_EQ(RequiredBytesIn(dir.path()), 12345 + 1000);
-    EXPECT_EQ(RequiredBytesIn(dir / "missing"), 0);
+    EXPECT_EQ(RequiredBytes(dir.path()), 12345 + 1000);
+    EXPECT_EQ(RequiredBytes(dir / "missing"), 0);
 }
 
 TEST(InstalledListTest, RoundTripsAndDropsNamesOutsideTheFolder)
@@ -52,42 +48,73 @@ TEST(InstalledListTest, RoundTripsAndDropsNamesOutsideTheFolder)
     EXPECT_EQ(ReadInstalledList(dir.path()), (std::vector<std::string>{"QUORBAN", "VARNOKEL"}));
 }
 
-TEST(RemoveInstallationTest, DeletesWhatWasInstalledAndKeepsTheRest)
+// An installation folder as uninstall finds it: its files beside a folder of
+// call logs, its record (the text of INSTALL.LST; none when empty) and what
+// is to be left of it.
+struct RemovalCase {
+    const char *name;
+    std::vector<std::string> files;
+    const char *record;
+    bool removed; // the result: false when there is no record
+    std::vector<std::string> left;
+};
+void PrintTo(const RemovalCase &c, std::ostream *os) { *os << c.name; }
+
+
+class RemoveInstallationTest : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(RemoveInstallationTest, DeletesWhatTheRecordListsAndTheProgramsOwnFiles)
 {
+    const RemovalCase &c = GetParam();
     TempDir root;
     const std::string dir = root / "quorban";
-    for (const char *f : {"QUORBAN", "VARNOKEL", "phoneup.bmp", "setup", "QUORBAN.INI", "ZIELE.DAT", "KOSTELL.DAT",
-                          "ZQ199706.TXT", "brief.txt"})
-        writeFile(dir + "/" + f, "x");
-    writeFile(root / "outside", "bleibt");
     std::filesystem::create_directories(dir + "/Protokolle");
-    ASSERT_TRUE(WriteInstalledList(dir, {"QUORBAN", "VARNOKEL", "phoneup.bmp", "phonedwn.bmp", "setup"}));
-    writeFile(dir + "/INSTALL.LST", *readFile(dir + "/INSTALL.LST") + "../outside\r\nProtokolle\r\n");
-    EXPECT_TRUE(RemoveInstallation(dir + "/", "setup"));
-    EXPECT_EQ(listFolder(dir), (std::vector<std::string>{"Protokolle", "ZQ199706.TXT", "brief.txt"}));
+    for (const std::string &f : c.files)
+        writeFile(dir + "/" + f, "x");
+    if (*c.record)
+        writeFile(dir + "/INSTALL.LST", c.record);
+    writeFile(root / "outside", "bleibt");
+
+    EXPECT_EQ(RemoveInstallation(dir + "/"), c.removed);
+    EXPECT_EQ(listFolder(dir), c.left);
     EXPECT_EQ(readFile(root / "outside"), std::optional<std::string>("bleibt"));
 }
 
-TEST(RemoveInstallationTest, RemovesTheFolderWhenNothingIsLeftAndTheRunningSetupByItsName)
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RemoveInstallationTest,
+    ::testing::Values(
+        RemovalCase{"listed_files_and_the_programs_own_files_go",
+                    {"QUORBAN", "VARNOKEL", "phoneup.bmp", "setup", "QUORBAN.INI", "ZIELE.DAT", "KOSTELL.DAT",
+                     "ZQ199706.TXT", "brief.txt"},
+                    "QUORBAN\r\nVARNOKEL\r\nphoneup.bmp\r\nphonedwn.bmp\r\nsetup\r\n",
+                    true,
+                    {"Protokolle", "ZQ199706.TXT", "brief.txt"}},
+        RemovalCase{"files_named_as_setup_that_the_record_does_not_list_stay",
+                    {"QUORBAN", "setup", "setup-2.0", "QUORBAN.INI"},
+                    "QUORBAN\r\n",
+                    true,
+                    {"Protokolle", "setup", "setup-2.0"}},
+        RemovalCase{"names_outside_the_folder_and_folders_stay",
+                    {"QUORBAN"},
+                    "QUORBAN\r\n../outside\r\nProtokolle\r\n",
+                    true,
+                    {"Protokolle"}},
+        RemovalCase{"no_record_deletes_nothing",
+                    {"QUORBAN", "setup", "QUORBAN.INI"},
+                    "",
+                    false,
+                    {"Protokolle", "QUORBAN", "QUORBAN.INI", "setup"}}),
+    [](const ::testing::TestParamInfo<RemovalCase> &info) { return std::string(info.param.name); });
+
+TEST(RemoveInstallationFolderTest, GoesWhenNothingIsLeftInIt)
 {
     TempDir root;
     const std::string dir = root / "quorban";
-    writeFile(dir + "/QUORBAN", "x");
-    writeFile(dir + "/setup-2.0", "the running setup under another name");
-    writeFile(dir + "/QUORBAN.INI", "[Extras]");
-    ASSERT_TRUE(WriteInstalledList(dir, {"QUORBAN"}));
-    EXPECT_TRUE(RemoveInstallation(dir + "/", "setup-2.0"));
+    for (const char *f : {"QUORBAN", "setup", "QUORBAN.INI", "ZIELE.DAT"})
+        writeFile(dir + "/" + f, "x");
+    ASSERT_TRUE(WriteInstalledList(dir, {"QUORBAN", "setup"}));
+    EXPECT_TRUE(RemoveInstallation(dir));
     EXPECT_FALSE(std::filesystem::exists(dir));
-}
-
-TEST(RemoveInstallationTest, AFolderWithoutRecordIsLeftAlone)
-{
-    TempDir root;
-    writeFile(root / "QUORBAN", "x");
-    writeFile(root / "setup", "x");
-    writeFile(root / "QUORBAN.INI", "x");
-    EXPECT_FALSE(RemoveInstallation(root.path() + "/", "setup"));
-    EXPECT_EQ(listFolder(root.path()), (std::vector<std::string>{"QUORBAN", "QUORBAN.INI", "setup"}));
 }
 
 TEST(DiskFreeTest, AFolderNotYetMadeIsMeasuredAtItsParentAndTestsCanSetTheAnswer)

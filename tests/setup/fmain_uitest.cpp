@@ -5,6 +5,7 @@
 #include "setupfixture.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(TitleScreen, TheTimerOpensTheWizardOnceInTheModeTheParametersAsk)
         EXPECT_EQ(modal.count(), 0);
         scheduler.advance(1);
         ASSERT_EQ(modal.count(), 1);
-        EXPECT_EQ(modal.showings()[0].className, "qb::TFDiags");
+        EXPECT_EQ(modal.showings()[0].className, "qb::setup::TFDiags");
         EXPECT_EQ(modal.showings()[0].caption,
                   r.uninstall ? "Quorbis Deinstallation" : "Lumo Quorbis Installationsprogramm");
         EXPECT_EQ(page, r.uninstall ? 3 : 0);

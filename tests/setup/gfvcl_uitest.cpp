@@ -6,6 +6,7 @@
 #include "setup/gfvcl.h"
 
 using namespace qb;
+using namespace qb::setup;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "setup/gradient.h"
 
 using namespace qb;
+using namespace qb::setup;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "setuptest.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {

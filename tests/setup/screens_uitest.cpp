@@ -7,6 +7,7 @@
 #include "setupfixture.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {

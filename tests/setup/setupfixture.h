@@ -54,35 +54,36 @@ protected:
 
     void SetUp() override
     {
-        qb::ResetSetupState();
-        qb::setDiskFreeFunction({});
-        for (int i = 0; i < qb::FileCount; ++i) {
-            const qb::SetupFile &f = qb::SetupFiles[i];
-            const std::string bytes = std::string("Inhalt von ") + f.DestName + "\n" + sampleBytes(3000 + 100 * i, i);
-            contents[f.DestName] = bytes;
-            const std::string plain = dist + "/" + f.DestName;
+        qb::setup::ResetSetupState();
+        qb::setup::setDiskFreeFunction({});
+        for (int i = 0; i < qb::setup::FileCount; ++i) {
+            const std::string destName = qb::setup::DestNames[i];
+            const std::string sourceName = qb::setup::SourceNames[i];
+            const std::string bytes = "Inhalt von " + destName + "\n" + sampleBytes(3000 + 100 * i, i);
+            contents[destName] = bytes;
+            const std::string plain = dist + "/" + destName;
             writeFile(plain, bytes);
-            ::chmod(plain.c_str(), std::string(f.DestName) == "QUORBAN" || std::string(f.DestName) == "VARNOKEL" ? 0755 : 0644);
+            ::chmod(plain.c_str(), destName == "QUORBAN" || destName == "VARNOKEL" ? 0755 : 0644);
             // the read-me goes in unpacked: a plain source is copied as it is
-            const std::string packed = std::string(f.DestName) == "QUORBAN.WRI" ? plain : mscompress(plain);
+            const std::string packed = destName == "QUORBAN.WRI" ? plain : mscompress(plain);
             ASSERT_FALSE(packed.empty());
             if (packed != plain) {
                 ::chmod(packed.c_str(), modeOf(plain));
                 std::filesystem::remove(plain);
             }
-            std::filesystem::rename(packed, dist + "/" + f.SourceName);
-            setDate(dist + "/" + f.SourceName, PackDate);
+            std::filesystem::rename(packed, dist + "/" + sourceName);
+            setDate(dist + "/" + sourceName, PackDate);
         }
         writeFile(dist + "/setup", "#!/bin/sh\n# das Installationsprogramm\n");
         ::chmod((dist + "/setup").c_str(), 0755);
-        qb::InitSourceInfo(QString::fromStdString(dist + "/setup"));
-        qb::SystemDir = qb::SystemDirectory();
+        qb::setup::InitSourceInfo(QString::fromStdString(dist + "/setup"));
+        qb::setup::SystemDir = qb::setup::SystemDirectory();
     }
 
     void TearDown() override
     {
-        qb::setDiskFreeFunction({});
-        qb::ResetSetupState();
+        qb::setup::setDiskFreeFunction({});
+        qb::setup::ResetSetupState();
     }
 
     std::string home() const { return root / "home"; }
@@ -91,9 +92,9 @@ protected:
     std::string menuFolder() const { return data() + "/applications/lumo-quorbis"; }
 
     // A wizard shown as setup shows it, its drive box offering the tree's root.
-    std::unique_ptr<qb::TFDiags> openWizard()
+    std::unique_ptr<qb::setup::TFDiags> openWizard()
     {
-        auto w = std::make_unique<qb::TFDiags>();
+        auto w = std::make_unique<qb::setup::TFDiags>();
         w->dcb->setMountPoints({QStringLiteral("/"), QString::fromStdString(root.path())});
         w->Notebook1->setPageIndex(0);
         w->setCaption("Lumo Quorbis Installationsprogramm");
@@ -103,13 +104,13 @@ protected:
     }
 
     // Welcome -> directories -> install page.
-    static void toInstallPage(qb::TFDiags &w)
+    static void toInstallPage(qb::setup::TFDiags &w)
     {
         QTest::mouseClick(w.ButtonWeiter, Qt::LeftButton);
         QTest::mouseClick(w.ButtonWeiter, Qt::LeftButton);
     }
 
-    static std::vector<std::string> memoLines(const qb::TFDiags &w)
+    static std::vector<std::string> memoLines(const qb::setup::TFDiags &w)
     {
         std::vector<std::string> lines;
         for (const QString &l : w.MemoProgress->toPlainText().split('\n'))

@@ -3,6 +3,7 @@
 #include "setupfixture.h"
 
 using namespace qb;
+using namespace qb::setup;
 using namespace setuptest;
 
 namespace {
@@ -80,7 +81,6 @@ TEST_F(Wizard, ShowsItsTextsAndLaysOutTheWelcomeColumn)
     EXPECT_EQ(w->LMessage4->caption(), "Klicken Sie auf OK, wenn Sie mit der Deinstallation fortfahren möchten.");
     EXPECT_EQ(w->ButtonWeiter->text(), "&Weiter  >");
     EXPECT_EQ(w->ButtonZurueck->text(), "<  &Zurück");
-    EXPECT_EQ(w->RGSysDir->items(), (QStringList{"Windows&systemverzeichnis", "&Programmverzeichnis (NUR TEST)"}));
     EXPECT_EQ(w->RGSysDir->itemIndex(), 0);
     // the picture panel fits its picture; the text column starts 7 pixels right of it
     EXPECT_EQ(w->Panel1->width(), 2 * w->ImageSetup->x() + w->ImageSetup->width());
@@ -99,6 +99,64 @@ TEST_F(Wizard, ShowsItsTextsAndLaysOutTheWelcomeColumn)
     EXPECT_EQ(w->LMessage4->y(), w->LMessage3->y() + w->LMessage3->height() + 10);
     EXPECT_GT(w->lblMessage2->height(), QFontMetrics(w->lblMessage2->font()).height()) << "wraps";
     EXPECT_EQ(w->Label1->width(), w->Width() - w->Label1->x() - 10);
+}
+
+TEST_F(Wizard, ItsDialogFrameOffersTheSystemMenuAndNoSizing)
+{
+    auto w = openWizard();
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a dialog frame is not sized by the user";
+}
+
+TEST_F(Wizard, TheTextsNameTheFoldersAndProgramsOfThisSystem)
+{
+    // The permanent choice is the user's icon folder; the programs to close
+    // are the running ones. No text names the old desktop's folders.
+    auto w = openWizard();
+    struct Text {
+        const char *what;
+        QString actual;
+        const char *expected;
+    };
+    const Text texts[] = {
+        {"first_choice", w->RGSysDir->items().value(0), "Benutzer&symbolverzeichnis"},
+        {"second_choice", w->RGSysDir->items().value(1), "&Programmverzeichnis (NUR TEST)"},
+        {"choice_caption", w->RGSysDir->caption(), "Verzeichnis für die Bibliotheken"},
+        {"choice_hint", hint(w->RGSysDir),
+         "Wählen Sie das Benutzersymbolverzeichnis für die permanente Installation.\r"
+         "Wählen Sie das Programmverzeichnis, wenn Sie das Programm\rnur testen und problemlos deinstallieren wollen."},
+        {"choice_note", w->Label1->caption(),
+         "Für einen Test und die problemlose Deinstallation wählen Sie das Programmverzeichnis. Wenn Sie das "
+         "Programm permanent installieren möchten, wählen Sie das Benutzersymbolverzeichnis. "},
+        {"welcome_advice", w->lblMessage2->caption(),
+         "Es wird dringend empfohlen, daß Sie alle laufenden Programme schließen, bevor Sie mit der Installation "
+         "fortfahren."},
+        {"welcome_cancel", w->lblMessage3->caption(),
+         "Klicken Sie auf Abbrechen um die Installation abzubrechen. Schließen Sie dann alle anderen aktiven "
+         "Anwendungen und starten Sie Setup erneut."},
+        {"uninstall_advice", w->LMessage2->caption(),
+         "Es wird dringend empfohlen, daß Sie alle laufenden Programme schließen, bevor Sie mit der Deinstallation "
+         "fortfahren."},
+        {"uninstall_cancel", w->LMessage3->caption(),
+         "Klicken Sie auf Abbrechen um das Deinstallationsprogramm zu beenden. Schließen Sie dann alle anderen "
+         "Programme und starten Sie die Deinstallation erneut."},
+    };
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.what);
+        EXPECT_EQ(t.actual.toStdString(), std::string(t.expected));
+    }
+    QStringList all = w->RGSysDir->items();
+    all << hint(w->RGSysDir);
+    for (const TLabel *l : w->findChildren<TLabel *>())
+        all << l->caption();
+    for (const QString &text : all)
+        EXPECT_FALSE(text.contains(QLatin1String("Windows"))) << text.toStdString();
 }
 
 TEST_F(Wizard, TheDirectoryChoiceGivesTheInstallationDirectory)
@@ -162,12 +220,12 @@ TEST_F(Wizard, InstallsFilesDatesPermissionsAndTheMenuGroup)
     EXPECT_FALSE(w->isVisible()) << "the wizard closes, which ends setup";
     EXPECT_FALSE(InstallError);
 
-    for (const SetupFile &f : SetupFiles) {
-        SCOPED_TRACE(f.DestName);
-        const std::string dir = f.Target == TargetKind::Program ? dest() : SystemDir;
-        EXPECT_EQ(readFile(dir + "/" + f.DestName), std::optional<std::string>(contents[f.DestName]));
-        EXPECT_EQ(dateOf(dir + "/" + f.DestName), PackDate);
-        EXPECT_EQ(modeOf(dir + "/" + f.DestName), modeOf(dist + "/" + f.SourceName));
+    for (int i = 0; i < FileCount; ++i) {
+        SCOPED_TRACE(DestNames[i]);
+        const std::string file = (FileTargets[i] == TargetKind::Program ? dest() : SystemDir) + "/" + DestNames[i];
+        EXPECT_EQ(readFile(file), std::optional<std::string>(contents[DestNames[i]]));
+        EXPECT_EQ(dateOf(file), PackDate);
+        EXPECT_EQ(modeOf(file), modeOf(dist + "/" + SourceNames[i]));
     }
     EXPECT_EQ(SystemDir, data() + "/icons/hicolor/48x48/apps");
     EXPECT_EQ(modeOf(dest() + "/QUORBAN"), 0755u);
@@ -243,8 +301,9 @@ TEST_F(Wizard, ReinstallingAsksBeforeEachFileAndSkipsWhatTheUserKeeps)
 {
     install();
     setDate(dist + "/QUORBAN.EX_", NewerDate);
-    // yes to every question but the one for QUORBAN, the fourth file
-    for (int i = 0; i < FileCount; ++i)
+    // yes to every question (setup's own copy, the last, included) but the
+    // one for QUORBAN, the fourth file
+    for (int i = 0; i <= FileCount; ++i)
         dialogs.answer(i == 3 ? mrNo : mrYes);
     auto w = openWizard();
     toInstallPage(*w);
@@ -253,7 +312,7 @@ TEST_F(Wizard, ReinstallingAsksBeforeEachFileAndSkipsWhatTheUserKeeps)
     Lines files = allCopied();
     files[3] = "QUORBAN.EX_ -> übergangen";
     EXPECT_EQ(memoLines(*w), successLines(files));
-    ASSERT_EQ(dialogs.count(), FileCount + 1);
+    ASSERT_EQ(dialogs.count(), FileCount + 2);
     const DialogRequest &q = dialogs.at(3);
     EXPECT_EQ(q.type, mtInformation);
     EXPECT_EQ(q.buttons, MsgDlgButtons(mbYes | mbNo));
@@ -265,6 +324,8 @@ TEST_F(Wizard, ReinstallingAsksBeforeEachFileAndSkipsWhatTheUserKeeps)
                             "01.01.1998, 01:00:00  ist die zu installierende Version.\r\r"
                             "Soll die vorhandene Version überschrieben werden ?");
     EXPECT_TRUE(dialogs.at(0).text.startsWith("Die Datei lumo-quorbis.png existiert bereits in\r"));
+    EXPECT_TRUE(dialogs.at(FileCount).text.startsWith("Die Datei setup existiert bereits in\r" + upper + "\r\r"))
+        << dialogs.at(FileCount).text.toStdString();
     EXPECT_EQ(dialogs.last().text, "Die Installation war erfolgreich.\rDas Installationsprogramm wird beendet.");
     EXPECT_EQ(dateOf(dest() + "/QUORBAN"), PackDate) << "the kept version is untouched";
     EXPECT_EQ(readFile(dest() + "/INSTALL.LST"),
@@ -338,7 +399,7 @@ TEST_F(Wizard, ACorruptSourceFailsItsFileOnlyAndLeavesNoPartialFile)
 
 TEST_F(Wizard, TooLittleFreeSpaceStopsTheRunBeforeItStarts)
 {
-    const std::int64_t needed = RequiredBytesIn(SourceDir) + SetupSize;
+    const std::int64_t needed = RequiredBytes(SourceDir) + SetupSize;
     std::int64_t answer = needed - 1;
     std::string asked;
     setDiskFreeFunction([&](const std::string &d) {
@@ -385,6 +446,81 @@ TEST_F(Wizard, AMenuEntryThatCannotBeWrittenFailsTheRun)
     EXPECT_TRUE(std::filesystem::exists(menuFolder() + "/deinstallation-von-quorbis.desktop"));
 }
 
+TEST_F(Wizard, AFileOfTheUserNamedSetupIsAskedAboutAndOutlivesTheUninstallation)
+{
+    writeFile(dest() + "/setup", "mein eigenes Skript\n");
+    dialogs.answer(mrNo);
+    auto w = openWizard();
+    toInstallPage(*w);
+    QTest::mouseClick(w->ButtonInstall, Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.at(0).buttons, MsgDlgButtons(mbYes | mbNo));
+    EXPECT_TRUE(dialogs.at(0).text.startsWith("Die Datei setup existiert bereits in\r")) << dialogs.at(0).text.toStdString();
+    Lines lines = successLines(allCopied());
+    lines[11] = "setup -> übergangen";
+    EXPECT_EQ(memoLines(*w), lines);
+    EXPECT_EQ(readFile(dest() + "/setup"), std::optional<std::string>("mein eigenes Skript\n"));
+    EXPECT_EQ(readFile(dest() + "/INSTALL.LST"),
+              std::optional<std::string>("QUORBAN\r\nVARNOKEL\r\nphoneup.bmp\r\nphonedwn.bmp\r\nQUORBAN.WRI\r\n"));
+    EXPECT_EQ(listFolder(menuFolder()), (Lines{"lumo-kalvero-2.0.desktop", "lumo-quorbis-2.0.desktop"}))
+        << "no uninstall item that would run the user's file";
+
+    // uninstalling the folder (setup started there) leaves the user's file
+    dialogs.clear();
+    InitSourceInfo(QString::fromStdString(dest() + "/setup"));
+    auto u = openWizard();
+    u->Notebook1->setPageIndex(3);
+    QTest::mouseClick(u->ButtonOk, Qt::LeftButton);
+    EXPECT_EQ(listFolder(dest()), Lines{"setup"});
+    EXPECT_EQ(readFile(dest() + "/setup"), std::optional<std::string>("mein eigenes Skript\n"));
+}
+
+// A run in which files could not be written: a folder stands where a file
+// is to go (a failure root meets too), or the installation folder is a file.
+struct FailedRun {
+    const char *name;
+    const char *inTheWay; // a folder of that name in the installation folder
+    bool folderIsAFile;   // the installation folder is a file
+    std::vector<std::string> entries;
+};
+void PrintTo(const FailedRun &c, std::ostream *os) { *os << c.name; }
+
+
+class WizardFailedRun : public Wizard, public ::testing::WithParamInterface<FailedRun> {};
+
+TEST_P(WizardFailedRun, MakesMenuEntriesOnlyForWhatIsInPlaceAndEndsAsFailed)
+{
+    const FailedRun &c = GetParam();
+    if (c.folderIsAFile)
+        writeFile(dest(), "eine Datei");
+    if (*c.inTheWay)
+        std::filesystem::create_directories(dest() + "/" + c.inTheWay);
+    auto w = openWizard();
+    toInstallPage(*w);
+    QTest::mouseClick(w->ButtonInstall, Qt::LeftButton);
+
+    const Lines lines = memoLines(*w);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "Es sind Fehler aufgetreten!");
+    EXPECT_EQ(lines.back(), "Installation evtl. nicht vollständig!");
+    ASSERT_GT(dialogs.count(), 0);
+    EXPECT_EQ(dialogs.last().type, mtError);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(listFolder(menuFolder()), c.entries);
+    EXPECT_EQ(std::filesystem::exists(data() + "/desktop-directories/lumo-quorbis.directory"), !c.entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, WizardFailedRun,
+    ::testing::Values(
+        FailedRun{"installation_folder_unwritable", "", true, {}},
+        FailedRun{"one_program_not_copied", "VARNOKEL", false,
+                  {"deinstallation-von-quorbis.desktop", "lumo-quorbis-2.0.desktop"}},
+        FailedRun{"setup_not_copied", "setup", false, {"lumo-kalvero-2.0.desktop", "lumo-quorbis-2.0.desktop"}},
+        FailedRun{"record_not_written", "INSTALL.LST", false, {"lumo-kalvero-2.0.desktop", "lumo-quorbis-2.0.desktop"}}),
+    [](const ::testing::TestParamInfo<FailedRun> &info) { return std::string(info.param.name); });
+
 TEST_F(Wizard, AnEmptyFolderNameInstallsIntoTheChosenDirectory)
 {
     auto w = openWizard();
@@ -411,8 +547,8 @@ TEST_F(Wizard, SetupStartedFromTheInstallationFolderCountsItsOwnCopyAsDone)
     install();
     InitSourceInfo(QString::fromStdString(dest() + "/setup"));
     // its sources lie in the distribution, but it copies itself onto itself
-    for (const SetupFile &f : SetupFiles)
-        std::filesystem::copy_file(dist + "/" + f.SourceName, dest() + "/" + f.SourceName);
+    for (const char *name : SourceNames)
+        std::filesystem::copy_file(dist + "/" + name, dest() + "/" + name);
     auto w = openWizard();
     toInstallPage(*w);
     QTest::mouseClick(w->ButtonInstall, Qt::LeftButton);

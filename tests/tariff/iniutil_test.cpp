@@ -10,6 +10,9 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 #include "platform/core/cp1252.h"
 #include "platform/core/real48.h"
@@ -40,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        setProfileLockTimeout(5000);
         resetIniutil();
         fs::remove_all(dir);
     }
@@ -547,6 +551,61 @@ TEST_F(IniutilTest, FirstFailedWriteOfARunIsReportedOnce)
     IniSetFileName(path);
     EXPECT_FALSE(IniWriteString("S", "k", "1")); // no handler after the reset: silent
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A save in one batch: item writes read their list back inside it, so each
+// sees the items written before it; the file takes everything at the end.
+TEST_F(IniutilTest, BatchedItemWritesBuildTheListAsWritesOneByOne)
+{
+    store("a,b,");
+    const std::string before = fileText();
+    {
+        IniBatch batch;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(IniWriteItemInteger("S", "k", i + 1, static_cast<int16_t>(10 * i)));
+        EXPECT_EQ(IniReadItemInteger("S", "k", 3, -1), 20);
+        {
+            IniBatch inner;
+            IniWriteItemBool("S", "k", "Nein", "Ja", 0, true);
+        }
+        EXPECT_EQ(fileText(), before);
+    }
+    EXPECT_EQ(storedValue(), "Ja,0,10,20,30,");
+}
+
+// Another program holds the file's lock for longer than a write waits.
+TEST_F(IniutilTest, FailedBatchIsReportedOnceAtItsEnd)
+{
+    std::vector<std::string> boxes;
+    setIniWriteFailureHandler([&](const std::string &p, const std::string &reason) {
+        boxes.push_back(iniWriteFailureText(p, reason));
+    });
+    store("1");
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    setProfileLockTimeout(0);
+
+    {
+        IniBatch batch;
+        EXPECT_TRUE(IniWriteString("S", "k", "2"));
+        EXPECT_TRUE(IniWriteItemInteger("S", "l", 0, 3));
+        EXPECT_EQ(boxes.size(), 0u);
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{"Die Einstellungen konnten nicht in der Datei " + file +
+                                              " gespeichert werden: Die Datei ist von einem anderen "
+                                              "Programm gesperrt"});
+    {
+        IniBatch again;
+        IniWriteString("S", "k", "4");
+    }
+    EXPECT_FALSE(IniWriteString("S", "k", "5"));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(storedValue(), "1");
+
+    ::close(held);
+    setProfileLockTimeout(5000);
+    EXPECT_TRUE(IniWriteString("S", "k", "6"));
 }
 
 TEST(IniWriteFailureText, NamesFileAndReason)

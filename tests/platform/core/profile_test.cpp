@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +24,7 @@ extern char **environ;
 
 namespace fs = std::filesystem;
 using qb::GetPrivateProfileString;
+using qb::ProfileBatch;
 using qb::WritePrivateProfileString;
 
 namespace {
@@ -49,7 +52,12 @@ protected:
         dir = tmpl;
         file = (dir / "QUORBAN.INI").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override
+    {
+        qb::setProfileLockTimeout(5000);
+        qb::setProfileBatchesEnabled(true);
+        fs::remove_all(dir);
+    }
 
     void useHandmade() { fs::copy_file(fs::path(QUORBIS_TEST_DATA) / "settings/handmade.ini", file); }
 
@@ -313,15 +321,16 @@ TEST_F(ProfileTest, TwoProcessesWritingAtOnceLoseNoKey)
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
 }
 
-// True once the process waits for a lock ("->" lines of /proc/locks).
-bool waitsForLock(pid_t pid)
+// True once the process holds the file at path open: a writer opens the file,
+// then waits for its lock.
+bool holdsOpen(pid_t pid, const std::string &path)
 {
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    const std::string pidText = " " + std::to_string(pid) + " ";
-    while (std::getline(locks, line))
-        if (line.find("->") != std::string::npos && line.find(pidText) != std::string::npos)
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code linkError;
+        if (fs::read_symlink(e.path(), linkError) == path)
             return true;
+    }
     return false;
 }
 
@@ -337,9 +346,9 @@ TEST_F(ProfileTest, WriterThatWaitedSeesTheFileReplacedMeanwhile)
     Writer w(file, "A", "W", 1);
     w.start();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!waitsForLock(w.pid()) && std::chrono::steady_clock::now() < deadline)
+    while (!holdsOpen(w.pid(), file) && std::chrono::steady_clock::now() < deadline)
         ::sched_yield();
-    ASSERT_TRUE(waitsForLock(w.pid()));
+    ASSERT_TRUE(holdsOpen(w.pid(), file));
 
     // What a writer holding the lock does: replace the file, then unlock.
     writeBytes(dir / "neu", "[A]\r\nalt=1\r\nneu=2\r\n");
@@ -348,6 +357,250 @@ TEST_F(ProfileTest, WriterThatWaitedSeesTheFileReplacedMeanwhile)
 
     ASSERT_EQ(w.wait(), 0);
     EXPECT_EQ(readBytes(file), "[A]\r\nalt=1\r\nneu=2\r\nW0=Wert W0\r\n");
+}
+
+std::string readKey(const std::string &file, const char *section, const char *key)
+{
+    std::string dest;
+    GetPrivateProfileString(section, key, "<fehlt>", dest, 256, file);
+    return dest;
+}
+
+// ---- faults of the file itself -------------------------------------------
+
+// Only the holder of the lock makes the temporary file; one that is there
+// when a write has the lock was left by a write killed midway.
+TEST_F(ProfileTest, TemporaryFileLeftByAKilledWriteIsRemovedByTheNext)
+{
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    writeBytes(file + ".tmp", "[A]\r\nx=hal");
+    ASSERT_TRUE(WritePrivateProfileString("A", "y", "2", file));
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+}
+
+TEST_F(ProfileTest, WriterKilledMidwayLeavesAWholeFileAndNoTemporaryAfterTheNextWrite)
+{
+    writeBytes(file, "[A]\r\nalt=1\r\n");
+    {
+        Writer w(file, "A", "W", 100000);
+        w.start();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (readKey(file, "A", "W10") == "<fehlt>" && std::chrono::steady_clock::now() < deadline)
+            ::sched_yield();
+        ::kill(w.pid(), SIGKILL);
+    }
+    // What the killed writer left is a whole file, old or new, and perhaps a
+    // temporary file; the next write takes that away.
+    EXPECT_EQ(readKey(file, "A", "alt"), "1");
+    EXPECT_EQ(readKey(file, "A", "W10"), "Wert W10");
+    ASSERT_TRUE(WritePrivateProfileString("A", "danach", "1", file));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+}
+
+TEST_F(ProfileTest, FifoInPlaceOfTheFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(readKey(file, "A", "x"), "<fehlt>");
+    std::string reason;
+    EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", file, &reason));
+    EXPECT_EQ(reason, qb::ProfileNotARegularFile);
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+}
+
+TEST_F(ProfileTest, LockHeldElsewhereFailsTheWriteOnceTheWaitIsOver)
+{
+    EXPECT_EQ(qb::profileLockTimeout(), 5000); // the wait a program gets
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    for (int wait : {0, 15}) {
+        SCOPED_TRACE(wait);
+        qb::setProfileLockTimeout(wait);
+        std::string reason;
+        EXPECT_FALSE(WritePrivateProfileString("A", "x", "2", file, &reason));
+        EXPECT_EQ(reason, qb::ProfileLockTimedOut);
+        EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\n");
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+    }
+    ::close(held);
+    EXPECT_TRUE(WritePrivateProfileString("A", "x", "2", file));
+}
+
+TEST_F(ProfileTest, LineBreaksInAValueAreWrittenAsBlanks)
+{
+    writeBytes(file, "[A]\r\nx=1\r\n\r\n[Extras]\r\nAuto=Nein\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("A", "Ziel", "Berlin\r\n[Extras]\nAuto=Ja\rEnde", file));
+    EXPECT_EQ(readBytes(file),
+              "[A]\r\nx=1\r\nZiel=Berlin  [Extras] Auto=Ja Ende\r\n\r\n[Extras]\r\nAuto=Nein\r\n");
+    EXPECT_EQ(readKey(file, "Extras", "Auto"), "Nein");
+}
+
+struct Utf8Row {
+    const char *name;
+    const char *bytes;   // as an editor saved the file
+    const char *menue;   // what [Extras] "Menü" reads
+    const char *written; // the file after setting [Extras] Auto=Ja
+};
+
+// "Menü" in UTF-8 is "Men\xC3\xBC", in the code page "Men\xFC".
+TEST_F(ProfileTest, FileSavedAsUtf8ReadsAsUtf8AndIsWrittenBackInTheCodePage)
+{
+    const Utf8Row rows[] = {
+        {"utf8_with_byte_order_mark", "\xEF\xBB\xBF[Extras]\r\nMen\xC3\xBC=Nein\r\n", "Nein",
+         "[Extras]\r\nMen\xFC=Nein\r\nAuto=Ja\r\n"},
+        {"utf8_without_byte_order_mark", "[Extras]\nMen\xC3\xBC=Nein\nZiel=Caf\xC3\xA9 \xE2\x82\xAC\n", "Nein",
+         "[Extras]\r\nMen\xFC=Nein\r\nZiel=Caf\xE9 \x80\r\nAuto=Ja\r\n"},
+        {"ascii_with_byte_order_mark", "\xEF\xBB\xBF[Extras]\r\nMen=Nein\r\n", "<fehlt>",
+         "[Extras]\r\nMen=Nein\r\nAuto=Ja\r\n"},
+        {"code_page_stays_code_page", "[Extras]\r\nMen\xFC=Nein\r\n", "Nein", "[Extras]\r\nMen\xFC=Nein\r\nAuto=Ja\r\n"},
+    };
+    for (const Utf8Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        writeBytes(file, r.bytes);
+        EXPECT_EQ(readKey(file, "extras", "MENÜ"), r.menue);
+        ASSERT_TRUE(WritePrivateProfileString("Extras", "Auto", "Ja", file));
+        EXPECT_EQ(readBytes(file), r.written);
+    }
+}
+
+// Root writes the file of the user who owns it: it stays the user's, with its rights.
+TEST_F(ProfileTest, RootWritingAUsersFileKeepsItsOwnerAndRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file to another user";
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(WritePrivateProfileString("A", "x", "2", file));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=2\r\n");
+}
+
+// ---- batches -----------------------------------------------------------------
+
+struct Write {
+    const char *section;
+    const char *key;
+    const char *value;
+};
+
+// New sections and keys, replaced lines, names in other case, a value set
+// twice, a line break in a value, the code page.
+const Write someWrites[] = {
+    {"Extras", "Auto", "Nein"},        {"OPTIONEN", "Format", "4"},   {"Neu", "a", "1"},
+    {"neu", "B", "2"},                 {"Mein Tarif", "Mein Tarif 1", "Süd „Ost“"},
+    {"Extras", "Auto", "Ja"},          {"Zweite", "Zeile", "eins\r\nzwei"},
+    {"Optionen", "Leer", ""},          {"Neu", "a", "3"},
+};
+
+TEST_F(ProfileTest, BatchLeavesTheFileByteForByteAsWritesOneByOne)
+{
+    for (const bool handmade : {true, false}) {
+        SCOPED_TRACE(handmade ? "hand-made file" : "no file");
+        fs::remove(file);
+        const std::string single = (dir / "einzeln.ini").string();
+        if (handmade) {
+            useHandmade();
+            fs::copy_file(file, single, fs::copy_options::overwrite_existing);
+        } else {
+            fs::remove(single);
+        }
+        for (const Write &w : someWrites)
+            ASSERT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, single));
+
+        const std::string before = handmade ? readBytes(file) : "<keine Datei>";
+        ProfileBatch batch;
+        for (const Write &w : someWrites)
+            ASSERT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, file));
+        // Nothing reaches the file before the commit.
+        EXPECT_EQ(fs::exists(file) ? readBytes(file) : "<keine Datei>", before);
+        std::string reason = "unberührt";
+        EXPECT_TRUE(batch.commit(&reason));
+        EXPECT_EQ(reason, "unberührt");
+        EXPECT_EQ(readBytes(file), readBytes(single));
+        fs::remove(single);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+    }
+}
+
+TEST_F(ProfileTest, ReadsInABatchSeeItsWrites)
+{
+    writeBytes(file, "[A]\r\nx=1\r\ny=2\r\n");
+    ProfileBatch batch;
+    EXPECT_EQ(readKey(file, "A", "x"), "1");
+    WritePrivateProfileString("A", "x", "5", file);
+    EXPECT_EQ(readKey(file, "A", "x"), "5");
+    WritePrivateProfileString("B", "z", "3", file);
+    EXPECT_EQ(readKey(file, "b", "Z"), "3");
+    EXPECT_EQ(readKey(file, "A", "y"), "2");
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST_F(ProfileTest, OnlyTheOutermostBatchWrites)
+{
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    {
+        ProfileBatch outer;
+        WritePrivateProfileString("A", "x", "2", file);
+        {
+            ProfileBatch inner;
+            WritePrivateProfileString("A", "y", "3", file);
+        }
+        EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\n");
+        EXPECT_EQ(readKey(file, "A", "y"), "3");
+    }
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=2\r\ny=3\r\n");
+    // With the batch gone, writes go to the file at once again.
+    ASSERT_TRUE(WritePrivateProfileString("A", "z", "4", file));
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=2\r\ny=3\r\nz=4\r\n");
+}
+
+// Another program's writes during a batch land before the batch's own.
+TEST_F(ProfileTest, BatchKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    ProfileBatch batch;
+    WritePrivateProfileString("A", "x", "2", file);
+    WritePrivateProfileString("B", "y", "3", file);
+    ASSERT_EQ(Writer(file, "A", "W", 2).wait(), 0);
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=2\r\nW0=Wert W0\r\nW1=Wert W1\r\n\r\n[B]\r\ny=3\r\n");
+}
+
+TEST_F(ProfileTest, FailedCommitGivesTheReasonAndLeavesTheFile)
+{
+    const std::string elsewhere = (dir / "fehlt" / "QUORBAN.INI").string();
+    writeBytes(file, "[A]\r\nx=1\r\n");
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    qb::setProfileLockTimeout(0);
+
+    ProfileBatch batch;
+    EXPECT_TRUE(WritePrivateProfileString("A", "x", "2", elsewhere));
+    EXPECT_TRUE(WritePrivateProfileString("A", "x", "2", file));
+    std::string reason;
+    EXPECT_FALSE(batch.commit(&reason));
+    EXPECT_EQ(reason, std::strerror(ENOENT)); // the first failure's
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"QUORBAN.INI"});
+    EXPECT_TRUE(batch.commit()); // closed: nothing more to write
+    ::close(held);
+}
+
+TEST_F(ProfileTest, BatchesSwitchedOffWriteAtOnce)
+{
+    qb::setProfileBatchesEnabled(false);
+    ProfileBatch batch;
+    ASSERT_TRUE(WritePrivateProfileString("A", "x", "1", file));
+    EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\n");
 }
 
 } // namespace
