@@ -4,9 +4,13 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
+#include "calculators/calceuro.h"
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
 #include "calculators/calcopen.h"
+#include "calculators/calcplus.h"
+#include "calculators/calcwelt.h"
+#include "calculators/tonline.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
@@ -42,10 +46,12 @@ public:
     std::uint16_t onlineStepPfennig() const override { return OnlineTaktPfennig; }
     bool calculatorOpen(int index) const override { return RechnerOffen[rechnerIndex(index)]; }
     void setCalculatorOpen(int index, bool open) override { RechnerOffen[rechnerIndex(index)] = open; }
-    // SpeedCityTarifeClick opens the City comparison calculator, which comes
-    // with that window; until then the national calculator's button has
-    // nothing to open.
-    void openCityCalculator(QObject *) override {}
+    // The national calculator's City button.
+    void openCityCalculator(QObject *sender) override
+    {
+        if (FMain)
+            FMain->SpeedCityTarifeClick(sender);
+    }
     // The City comparison calculator's "Mehr Informationen".
     void openCityInformation(QObject *sender) override
     {
@@ -118,6 +124,14 @@ void TFMain::menuesVerbinden()
     // Calculators.
     bind(MNational, &TFMain::MNationalClick);
     bindSpeed(SpeedNational, &TFMain::MNationalClick);
+    bind(MTOnline, &TFMain::MTOnlineClick);
+    bindSpeed(SpeedTOnline, &TFMain::MTOnlineClick);
+    bind(MEuropa, &TFMain::MEuropaClick);
+    bindSpeed(SpeedEuropa, &TFMain::MEuropaClick);
+    bind(MWelt, &TFMain::MWeltClick);
+    bindSpeed(SpeedWelt, &TFMain::MWeltClick);
+    bind(MCityPlusundCityWeenkend, &TFMain::SpeedCityTarifeClick);
+    bindSpeed(SpeedCityTarife, &TFMain::SpeedCityTarifeClick);
 
     // Modal windows.
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
@@ -223,6 +237,26 @@ void TFMain::befehleOhneFensterSperren()
 void TFMain::MNationalClick(QObject *)
 {
     openCalculator(FRechnerNational);
+}
+
+void TFMain::MTOnlineClick(QObject *)
+{
+    openCalculator(FRechnerTOnline);
+}
+
+void TFMain::MEuropaClick(QObject *)
+{
+    openCalculator(FRechnerEuro);
+}
+
+void TFMain::MWeltClick(QObject *)
+{
+    openCalculator(FRechnerWelt);
+}
+
+void TFMain::SpeedCityTarifeClick(QObject *)
+{
+    openCalculator(FRechnerCity);
 }
 
 void TFMain::rechnerSchliessen()
