@@ -31,8 +31,8 @@ TFRechnerEuro::TFRechnerEuro()
     RGZone->setItems({QStringLiteral("Euro &1"), QStringLiteral("Euro &2"), QStringLiteral("Euro &City")});
     RGZone->setItemIndex(0);
     RGZone->setHint(QStringLiteral("Ländergruppe, in die die \rVerbindung hergestellt wird|"));
-    // In the zone group's free corner, beside "Euro City".
-    KBis20Uhr = calc::checkBox(this, "KBis20Uhr", QStringLiteral("bis 20 Uhr"), 226, 70, 66, 13,
+    // In the zone group, beside "Euro 1".
+    KBis20Uhr = calc::checkBox(this, "KBis20Uhr", QStringLiteral("bis 20 Uhr"), 218, 21, 74, 13,
                                QStringLiteral("Verwenden Sie diese Option bei Verbindungen mit\rGriechenland,  "
                                               "Italien, Portugal, San Marino, Spanien,\r Vatikanstadt und Mailand|"));
     KBis20Uhr->raise();

@@ -14,10 +14,11 @@ ForeignCalculator::ForeignCalculator(CalculatorSpec spec, const DayRadios &radio
     : CalculatorFrame(std::move(spec))
 {
     using calc::dayRadio;
-    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 63,
+    // The turn of the year's caption needs the room up to the group's edge.
+    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 59,
                         QStringLiteral("Montag bis Freitag"));
     OSonntag = dayRadio(GBTarifzeit, "OSonntag", radios.weekend, 8, 34, 90, radios.weekendHint);
-    OWeihnachtsTage = dayRadio(GBTarifzeit, "OWeihnachtsTage", radios.turnOfYear, 74, 16, 67,
+    OWeihnachtsTage = dayRadio(GBTarifzeit, "OWeihnachtsTage", radios.turnOfYear, 68, 16, 73,
                                radios.turnOfYearHint);
     OWerktag->setChecked(true);
     createTimeEdit();

@@ -34,9 +34,11 @@ using calc::navyFont;
 
 QString q(const std::string &s) { return QString::fromStdString(s); }
 
-// Room for the two result columns: the comparison group reaches 290 pixels
-// down, the foot row follows under it.
-constexpr int ColumnWidth = 138, ColumnHeight = 112;
+// Room for the two result columns: the window is 80 pixels wider than the
+// other calculators (its caption needs them too), the comparison group reaches
+// 290 pixels down, and the foot row follows under it.
+constexpr int Wider = 80;
+constexpr int ColumnWidth = 178, ColumnHeight = 112;
 constexpr int FootRowDown = 67;
 
 // A panel under a result column, shown when the column hides.
@@ -66,21 +68,22 @@ TFRechnerCity::TFRechnerCity()
     setObjectName(QStringLiteral("FRechnerCity"));
 
     using calc::dayRadio;
-    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 63,
+    // The right column's captions need the room up to the group's edge.
+    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 59,
                         QStringLiteral("Gilt Montag bis Freitag"));
     OSonntag = dayRadio(GBTarifzeit, "OSonntag", QStringLiteral("Sa., S&o."), 8, 34, 61,
                         QStringLiteral("Gilt am Wochenende\rwenn kein Feiertag ist!"));
     OWeihnachtsWerktage =
-        dayRadio(GBTarifzeit, "OWeihnachtsWerktage", QStringLiteral("&27.-30.12."), 74, 16, 63,
+        dayRadio(GBTarifzeit, "OWeihnachtsWerktage", QStringLiteral("&27.-30.12."), 72, 16, 69,
                  QStringLiteral("Gilt an Werktagen zwischen dem\r27.12. und 30.12. (einschließlich)"));
-    OFeiertag = dayRadio(GBTarifzeit, "OFeiertag", QStringLiteral("F&eiertag"), 74, 34, 57,
+    OFeiertag = dayRadio(GBTarifzeit, "OFeiertag", QStringLiteral("F&eiertag"), 72, 34, 69,
                          QStringLiteral("Gilt an allen bundeseinheitlichen,\rgesetzlichen Feiertagen "
                                         "und am \r24.12 und 31.12."));
     OWerktag->setChecked(true);
     createTimeEdit();
 
     // In the place of the zone group: the tariffs to compare, and the online box.
-    RGTarif = calc::groupBox(this, "RGTarif", QStringLiteral("Tarif"), 149, 2, 145, 89);
+    RGTarif = calc::groupBox(this, "RGTarif", QStringLiteral("Tarif"), 149, 2, 145 + Wider, 89);
     CBCityWeekend = calc::checkBox(RGTarif, "CBCityWeekend", QStringLiteral("&CityWeekend"), 8, 18, 120, 17,
                                    QStringLiteral("Berücksichtigt die Konditionen\rdes CityWeekend-Tarifes.\r"
                                                   "Mit CityPlus kombinierbar.|"));
@@ -90,20 +93,21 @@ TFRechnerCity::TFRechnerCity()
                                                "Mit CityWeekend kombinierbar.|"));
     CBCityPlus->setChecked(true);
     createOnlineBox();
+    KDFUZuschlag->move(KDFUZuschlag->x() + Wider, KDFUZuschlag->y());
     KDFUZuschlag->setHint(QStringLiteral("Aktiviert den Online-Zuschlag. Dieser Zustand\rwird nicht "
                                          "gespeichert. Klicken Sie, um die\raktuellen Werte zu erfahren.|"));
     // This box shows its hint whatever the hints switch says.
     qb::setShowHint(KDFUZuschlag, true);
 
-    GroupBox2 = calc::groupBox(this, "GroupBox2", QStringLiteral("Sie sparen"), 149, 94, 145, 61);
-    LSpar1 = fixedLabel(GroupBox2, "LSpar1", 8, 16, 129, 16);
+    GroupBox2 = calc::groupBox(this, "GroupBox2", QStringLiteral("Sie sparen"), 149, 94, 145 + Wider, 61);
+    LSpar1 = fixedLabel(GroupBox2, "LSpar1", 8, 16, 129 + Wider, 16);
     LSpar1->setAlignment(TAlignment::taCenter);
     applyFont(LSpar1, navyFont({.Bold = true}, 13));
     PGauge = calc::named(new TPanel(GroupBox2), "PGauge");
-    PGauge->setGeometry(8, 36, 129, 17);
+    PGauge->setGeometry(8, 36, 129 + Wider, 17);
     PGauge->setBevelOuter(TPanelBevel::bvLowered);
     GaugeSparProzent = calc::named(new TGauge(PGauge), "GaugeSparProzent");
-    GaugeSparProzent->setGeometry(1, 1, 127, 15);
+    GaugeSparProzent->setGeometry(1, 1, 127 + Wider, 15);
     GaugeSparProzent->setKind(TGaugeKind::gkHorizontalBar);
     GaugeSparProzent->setMinValue(0);
     GaugeSparProzent->setMaxValue(100);
@@ -111,13 +115,13 @@ TFRechnerCity::TFRechnerCity()
     GaugeSparProzent->setBackColor(clSilver);
     GaugeSparProzent->setBorderStyle(TBorderStyle::bsNone);
 
-    GBKosten = calc::groupBox(this, "GBKosten", QStringLiteral("Vergleich der Verbindungskosten"), 0, 158, 294,
-                              ColumnHeight + 20);
+    GBKosten = calc::groupBox(this, "GBKosten", QStringLiteral("Vergleich der Verbindungskosten"), 0, 158,
+                              294 + Wider, ColumnHeight + 20);
     // The panels lie under the columns and show when both hide.
     Panel2 = columnPanel(GBKosten, "Panel2", 6,
                          QStringLiteral("Bitte wählen Sie einen Tarif aus, den Sie mit dem normalen City-Tarif "
                                         "vergleichen möchten."));
-    Panel1 = columnPanel(GBKosten, "Panel1", 150, QStringLiteral("Kein Tarif augewählt! Kein Vergleich möglich."));
+    Panel1 = columnPanel(GBKosten, "Panel1", 190, QStringLiteral("Kein Tarif augewählt! Kein Vergleich möglich."));
 
     // A result column: the cost, the units, the unit's price and length,
     // the tariff period and the use of the last unit.
@@ -128,10 +132,10 @@ TFRechnerCity::TFRechnerCity()
         Column c{g, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
         c.cost = fixedLabel(g, names[0], 6, 16, 92, 18);
         applyFont(c.cost, navyFont({.Bold = true}, 13));
-        c.units = fixedLabel(g, names[1], 6, 44, 126, 13);
-        c.price = fixedLabel(g, names[2], 6, 58, 126, 13);
-        c.unitLength = fixedLabel(g, names[3], 6, 72, 126, 13);
-        c.tariff = fixedLabel(g, names[4], 6, 86, 126, 13);
+        c.units = fixedLabel(g, names[1], 6, 44, ColumnWidth - 12, 13);
+        c.price = fixedLabel(g, names[2], 6, 58, ColumnWidth - 12, 13);
+        c.unitLength = fixedLabel(g, names[3], 6, 72, ColumnWidth - 12, 13);
+        c.tariff = fixedLabel(g, names[4], 6, 86, ColumnWidth - 12, 13);
         c.tariff->setWordWrap(true);
         c.tariff->setAutoSize(true);
         TLabel *labels[] = {c.cost, c.units, c.price, c.unitLength, c.tariff};
@@ -141,7 +145,7 @@ TFRechnerCity::TFRechnerCity()
             labels[i]->setHint(hints[i]);
         }
         c.gauge = calc::named(new TGauge(g), gauge);
-        c.gauge->setGeometry(102, 10, 30, 30);
+        c.gauge->setGeometry(ColumnWidth - 36, 10, 30, 30);
         c.gauge->setKind(TGaugeKind::gkPie);
         c.gauge->setBorderStyle(TBorderStyle::bsNone);
         c.gauge->setHint(hints[5]);
@@ -174,7 +178,7 @@ TFRechnerCity::TFRechnerCity()
         QStringLiteral("Länge einer Tarifeinheit|"),
         QStringLiteral("Tarifbezeichnung|"),
         QStringLiteral("Ausnutzung der letzten Einheit|")};
-    const Column s = column("GBSpezial", 150, QString(), specialNames, "Gauge2", specialHints);
+    const Column s = column("GBSpezial", 190, QString(), specialNames, "Gauge2", specialHints);
     GBSpezial = s.box;
     LKostenSpezial = s.cost;
     LEinheitenSpezial = s.units;
@@ -184,8 +188,9 @@ TFRechnerCity::TFRechnerCity()
     Gauge2 = s.gauge;
 
     lowerFootRow(FootRowDown);
+    ButtonOk->move(ButtonOk->x() + Wider, ButtonOk->y());
     ButtonCityInfo = calc::named(new QPushButton(QStringLiteral("Mehr Informationen"), this), "ButtonCityInfo");
-    ButtonCityInfo->setGeometry(146, ButtonOk->y() + 1, 114, 25);
+    ButtonCityInfo->setGeometry(ButtonOk->x() - 6 - 114, ButtonOk->y() + 1, 114, 25);
 
     calc::tabOrder({OWerktag, OSonntag, OWeihnachtsWerktage, OFeiertag, TimeEditZeitpunkt, CBCityWeekend,
                     CBCityPlus, KDFUZuschlag, SpinEditMin, SpinEditSek, KHints, ButtonCityInfo, ButtonOk});

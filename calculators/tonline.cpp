@@ -47,14 +47,14 @@ TFRechnerTOnline::TFRechnerTOnline()
 
     // In the place of the zone group: the surcharges.
     GBZuschlaege = calc::groupBox(this, "GBZuschlaege", QStringLiteral("T-&Online Zuschläge"), 149, 2, 145, 89);
-    Label5 = calc::fixedLabel(GBZuschlaege, "Label5", 8, 15, 131, 26);
+    Label5 = calc::fixedLabel(GBZuschlaege, "Label5", 8, 14, 131, 39); // three lines
     Label5->setWordWrap(true);
     Label5->setCaption(QStringLiteral("T-Online wird unter 01910 überall zum Citytarif erreicht."));
     applyFont(Label5, calc::navyFont());
-    KBTXplus = calc::checkBox(GBZuschlaege, "KBTXplus", QString(), 8, 44, 131, 17,
+    KBTXplus = calc::checkBox(GBZuschlaege, "KBTXplus", QString(), 8, 53, 131, 15,
                               QStringLiteral("Berücksichtigt die Zuschläge,\rdie bei Nutzung von \r"
                                              "Btx-plus erhoben werden|"));
-    KInternet = calc::checkBox(GBZuschlaege, "KInternet", QString(), 8, 64, 131, 17,
+    KInternet = calc::checkBox(GBZuschlaege, "KInternet", QString(), 8, 69, 131, 15,
                                QStringLiteral("Berücksichtigt die Zuschläge,\rdie bei Nutzung des Internet\r"
                                               "erhoben werden|"));
 
