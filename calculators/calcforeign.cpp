@@ -5,7 +5,9 @@
 #include <QRadioButton>
 
 #include "calculators/calcwidgets.h"
+#include "controls/timeedit.h"
 #include "platform/core/datetime.h"
+#include "platform/ui/label.h"
 #include "tariff/ostern.h"
 
 namespace qb {
@@ -14,14 +16,17 @@ ForeignCalculator::ForeignCalculator(CalculatorSpec spec, const DayRadios &radio
     : CalculatorFrame(std::move(spec))
 {
     using calc::dayRadio;
-    // The turn of the year's caption needs the room up to the group's edge.
-    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 16, 59,
+    // The three radios stand one under the other (the turn of the year's
+    // caption has no room beside the workday's), the time edit under them.
+    OWerktag = dayRadio(GBTarifzeit, "OWerktag", QStringLiteral("&Werktag"), 8, 14, 100,
                         QStringLiteral("Montag bis Freitag"));
-    OSonntag = dayRadio(GBTarifzeit, "OSonntag", radios.weekend, 8, 34, 90, radios.weekendHint);
-    OWeihnachtsTage = dayRadio(GBTarifzeit, "OWeihnachtsTage", radios.turnOfYear, 68, 16, 73,
+    OSonntag = dayRadio(GBTarifzeit, "OSonntag", radios.weekend, 8, 30, 100, radios.weekendHint);
+    OWeihnachtsTage = dayRadio(GBTarifzeit, "OWeihnachtsTage", radios.turnOfYear, 8, 46, 100,
                                radios.turnOfYearHint);
     OWerktag->setChecked(true);
     createTimeEdit();
+    TimeEditZeitpunkt->move(TimeEditZeitpunkt->x(), 65);
+    Label3->move(Label3->x(), 67);
 }
 
 QPushButton *ForeignCalculator::createCountriesButton(const char *name)
