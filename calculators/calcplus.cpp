@@ -48,7 +48,6 @@ TPanel *columnPanel(QWidget *parent, const char *name, int x, const QString &tex
     p->setGeometry(x, 14, ColumnWidth, ColumnHeight);
     p->setBevelOuter(TPanelBevel::bvLowered);
     TLabel *l = fixedLabel(p, "", 8, 8, ColumnWidth - 16, ColumnHeight - 16);
-    l->setObjectName(QString());
     l->setWordWrap(true);
     l->setAlignment(TAlignment::taCenter);
     l->setCaption(text);
