@@ -4,8 +4,10 @@
 #include <QPushButton>
 
 #include "calculators/calcopen.h"
+#include "platform/core/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/checkbox.h"
+#include "platform/ui/orderlyend.h"
 #include "platform/ui/stayontop.h"
 #include "tariff/farben.h"
 #include "tariff/iniutil.h"
@@ -75,17 +77,27 @@ int VarnokelHauptprogramm()
     // No application-wide report in this program: errors show in the
     // platform's standard error box, and the program goes on running.
     setExceptionHandler({});
+    // The first write that fails in a run is told, in the same box.
+    setIniWriteFailureHandler([](const std::string &path, const std::string &reason) {
+        showStandardErrorBox(Exception(iniWriteFailureText(path, reason)));
+    });
     VarnokelWindow *window = createCalculator<VarnokelWindow>(FRechnerNational);
     host.setWindow(window);
     application().setMainForm(window);
     window->Show();
+    // Asked to end from outside, the program ends as closing its window ends
+    // it; the window's destruction below saves its section.
+    installOrderlyEnd([] { QCoreApplication::quit(); });
     const int result = QApplication::exec();
     // A window released during the loop would otherwise never be freed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     application().setMainForm(nullptr);
     host.setWindow(nullptr);
     window->Free(); // its destruction writes its settings
+    // Only now: a failed write at an end from outside must not wait for a user.
+    removeOrderlyEnd();
     setCalculatorHost(nullptr);
+    setIniWriteFailureHandler({});
     return result;
 }
 

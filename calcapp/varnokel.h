@@ -42,13 +42,6 @@ public:
 
     QWidget *mainWindow() const override { return nullptr; }
     bool stayOnTop() const override; // the window's own "Im Vordergrund"
-    std::uint16_t onlineStepSeconds() const override { return DefaultOnlineStepSeconds; }
-    std::uint16_t onlineStepPfennig() const override { return DefaultOnlineStepPfennig; }
-    bool calculatorOpen(int index) const override
-    {
-        return index == calculatorIndex(CalculatorKind::National) && window_;
-    }
-    void setCalculatorOpen(int, bool) override {}
     void openCityCalculator(QObject *) override {}
     void openCityInformation(QObject *) override {}
 

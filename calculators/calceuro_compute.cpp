@@ -1,6 +1,5 @@
 #include "calculators/calceuro_compute.h"
 
-#include "calculators/calcunits.h"
 #include "tariff/tarifdat.h"
 #include "tariff/tariffrules.h"
 
@@ -20,8 +19,11 @@ CalculatorDisplay computeEuro(const EuroInput &in, bool gaugeVisible, const Calc
     } else {
         tariff = TarifzeitEuro(in.hour, in.zone, tag);
     }
-    return unitsAtNationalPrice(std::move(tariff), L, durationSeconds(in.minutes, in.seconds),
-                                gaugeVisible, colors);
+    CalculatorDisplay d;
+    d.tariffText = std::move(tariff);
+    d.unitLengthText = unitLengthText(L);
+    chargeByUnits(d, durationSeconds(in.minutes, in.seconds), L.value(), gaugeVisible, colors);
+    return d;
 }
 
 } // namespace qb

@@ -17,6 +17,7 @@
 #include "calculators/calcwidgets.h"
 #include "tariff/logo.h"
 #include "controls/timeedit.h"
+#include "counter/state/mainstate.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/gauge.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/slots.h"
@@ -74,18 +76,15 @@ std::size_t slot(CalculatorKind kind)
     return static_cast<std::size_t>(i);
 }
 
-// The open flags are the main window's; without one (a test, VARNOKEL's own
-// host) they are only the window's own existence.
+// The open flags are the counter's (RechnerOffen), one per kind.
 bool openFlag(CalculatorKind kind)
 {
-    const CalculatorHost *host = calculatorHost();
-    return host ? host->calculatorOpen(calculatorIndex(kind)) : !openWindows.at(slot(kind)).isNull();
+    return RechnerOffen.at(slot(kind));
 }
 
 void setOpenFlag(CalculatorKind kind, bool open)
 {
-    if (CalculatorHost *host = calculatorHost())
-        host->setCalculatorOpen(calculatorIndex(kind), open);
+    RechnerOffen.at(slot(kind)) = open;
 }
 
 } // namespace
@@ -363,7 +362,7 @@ void CalculatorFrame::applyStoredZone(int zone)
 void CalculatorFrame::readPosition()
 {
     IniRect r;
-    if (IniReadRect(section(), "Fenster", r)) {
+    if (IniReadRect(section(), "Fenster", r) && IsOnSomeScreen(r.Left, r.Top, Width(), Height())) {
         move(r.Left, r.Top);
         return;
     }
@@ -518,11 +517,10 @@ CalculatorColors CalculatorFrame::colors() const
 
 OnlineStep CalculatorFrame::onlineStep() const
 {
+    // The main window's online service, as the counter holds it.
     OnlineStep step;
-    if (const CalculatorHost *host = calculatorHost()) {
-        step.seconds = host->onlineStepSeconds();
-        step.pfennig = host->onlineStepPfennig();
-    }
+    step.seconds = OnlineTaktSekunden;
+    step.pfennig = OnlineTaktPfennig;
     return step;
 }
 

@@ -1,6 +1,7 @@
 #include "calculators/calcframe_display.h"
 
 #include "platform/core/format.h"
+#include "tariff/tarifdat.h"
 #include "tariff/werkzeug_runden.h"
 
 namespace qb {
@@ -11,6 +12,11 @@ CostDisplay costDisplay(Real48 cost, const CalculatorColors &colors)
     d.text = FormatFloat("0.00", cost) + " DM";
     d.color = cost >= colors.warnAmount ? colors.warnColor : CostNormalColor;
     return d;
+}
+
+std::string anyTimeText()
+{
+    return TarifzeitJederzeit(0) + "!";
 }
 
 std::string unitLengthText(long double unitLength)
@@ -28,6 +34,17 @@ Real48 unitsCost(long double units)
     // The product is formed with the full 0.12 of the extended type and only
     // rounded to the 48-bit format as it is passed, as is the step.
     return AufEinheitenRunden(units * 0.12L, 0.12L);
+}
+
+void chargeByUnits(CalculatorDisplay &d, Longint seconds, long double unitLength, bool gaugeVisible,
+                   const CalculatorColors &colors)
+{
+    // The units keep the full precision of the extended type; only the cost
+    // is held in the 48-bit format.
+    const long double u = static_cast<long double>(seconds) / unitLength;
+    d.units = unitsDisplay(usedPercent(u), seconds, u, gaugeVisible, colors.bands);
+    d.cost = unitsCost(u);
+    d.costText = costDisplay(d.cost, colors);
 }
 
 Real48 onlineSurcharge(Longint seconds, Word stepSeconds, Word stepPfennig)

@@ -16,6 +16,11 @@
 
 namespace qb {
 
+// The online-service step of a computation that is given none (60 s at 10 Pf,
+// the counter's start values).
+constexpr std::uint16_t DefaultOnlineStepSeconds = 60;
+constexpr std::uint16_t DefaultOnlineStepPfennig = 10;
+
 // A Windows RGB colour value 0x00BBGGRR, or a negative system colour: the
 // TColor of the window layer.
 using ColorRef = std::int32_t;
@@ -46,6 +51,10 @@ struct CalculatorDisplay {
     CostDisplay costText;
 };
 
+// "Tarif gilt zu jeder Zeit!": the period text of the tariffs that hold at any
+// hour of any day.
+std::string anyTimeText();
+
 // "Einheitenlänge: 22,5 Sek."
 std::string unitLengthText(long double unitLength);
 
@@ -54,6 +63,13 @@ Longint durationSeconds(Longint minutes, Longint seconds);
 
 // The price of the started units: u x 0.12 DM rounded up to whole 0.12 DM.
 Real48 unitsCost(long double units);
+
+// The units display and the cost of s seconds at `unitLength` s per unit
+// (above 0): the units s / L in full precision, the used part of the last unit
+// from them, the started units at 0.12 DM and the cost's colour. gaugeVisible
+// is the gauge's own visibility flag before this display.
+void chargeByUnits(CalculatorDisplay &d, Longint seconds, long double unitLength, bool gaugeVisible,
+                   const CalculatorColors &colors);
 
 // The online-service surcharge for s seconds: each started step costs its
 // price (s / step s x price Pf / 100, rounded up to whole price / 100 DM).

@@ -1,6 +1,5 @@
 #include "calculators/calcnati_compute.h"
 
-#include "calculators/calcunits.h"
 #include "tariff/tarifdat.h"
 
 namespace qb {
@@ -8,13 +7,17 @@ namespace qb {
 CalculatorDisplay computeNational(const NationalInput &in, bool gaugeVisible,
                                   const CalculatorColors &colors)
 {
+    CalculatorDisplay d;
+    d.tariffText = TarifzeitNational(in.hour, in.day, in.zone);
+    const Real48 L = TarifNational[in.hour][in.zone][in.day];
+    d.unitLengthText = unitLengthText(L);
     const Longint s = durationSeconds(in.minutes, in.seconds);
-    // The online surcharge is added to the units' cost and the sum held in
-    // the 48-bit format.
-    const Real48 online = in.online ? onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig) : Real48(0);
-    return unitsAtNationalPrice(TarifzeitNational(in.hour, in.day, in.zone),
-                                TarifNational[in.hour][in.zone][in.day], s, gaugeVisible, colors,
-                                online);
+    chargeByUnits(d, s, L.value(), gaugeVisible, colors);
+    if (in.online) {
+        d.cost = d.cost + onlineSurcharge(s, in.onlineStepSeconds, in.onlineStepPfennig);
+        d.costText = costDisplay(d.cost, colors);
+    }
+    return d;
 }
 
 } // namespace qb

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "calculators/calcframe_display.h"
-#include "calculators/calchost.h"
 
 namespace qb {
 

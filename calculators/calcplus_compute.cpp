@@ -1,6 +1,5 @@
 #include "calculators/calcplus_compute.h"
 
-#include "calculators/calcunits.h"
 #include "platform/core/format.h"
 #include "platform/core/numbers.h"
 #include "tariff/tarifdat.h"
@@ -27,7 +26,7 @@ void showUnits(CityColumn &c, Longint s, long double u, Real48 L, std::int16_t &
         c.unitsText = "Keine Einheiten";
         c.gaugeVisible = false;
     } else {
-        const UnitsDisplay shown = unitsDisplay(lastUnitPercent(u), s, u, true, colors.bands);
+        const UnitsDisplay shown = unitsDisplay(usedPercent(u), s, u, true, colors.bands);
         c.unitsText = shown.unitsText.value_or("");
         c.gaugeVisible = true;
         c.gaugeProgress = shown.gaugeProgress;
@@ -37,6 +36,7 @@ void showUnits(CityColumn &c, Longint s, long double u, Real48 L, std::int16_t &
     c.unitLengthText = unitLengthText(L);
 }
 
+// The cost without a warning colour: this window has none.
 std::string costText(Real48 cost)
 {
     return FormatFloat("0.00", cost) + " DM";
@@ -90,8 +90,9 @@ CityDisplay computeCity(const CityInput &in, const CalculatorColors &colors)
     }
 
     const Longint s = durationSeconds(in.minutes, in.seconds);
-    const long double uN = callUnits(s, LN);
-    const long double uS = callUnits(s, LS);
+    // The units keep the full precision of the extended type.
+    const long double uN = static_cast<long double>(s) / LN.value();
+    const long double uS = static_cast<long double>(s) / LS.value();
     // The budget counts fractional units: the 400th need only be reached.
     d.budgetWarning = in.budgetArmed && special.caption == "CityPlus" && uS >= CityPlusBudgetUnits;
 

@@ -1,6 +1,5 @@
 #include "calculators/calcwelt_compute.h"
 
-#include "calculators/calcunits.h"
 #include "tariff/tarifdat.h"
 
 namespace qb {
@@ -17,8 +16,11 @@ CalculatorDisplay computeWorld(const WorldInput &in, bool gaugeVisible, const Ca
     } else {
         tariff = TarifzeitWelt(in.hour, in.zone, tag);
     }
-    return unitsAtNationalPrice(std::move(tariff), L, durationSeconds(in.minutes, in.seconds),
-                                gaugeVisible, colors);
+    CalculatorDisplay d;
+    d.tariffText = std::move(tariff);
+    d.unitLengthText = unitLengthText(L);
+    chargeByUnits(d, durationSeconds(in.minutes, in.seconds), L.value(), gaugeVisible, colors);
+    return d;
 }
 
 } // namespace qb

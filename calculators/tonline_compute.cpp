@@ -1,6 +1,5 @@
 #include "calculators/tonline_compute.h"
 
-#include "calculators/calcunits.h"
 #include "platform/core/format.h"
 #include "tariff/tarifdat.h"
 #include "tariff/tariffrules.h"
@@ -27,8 +26,13 @@ TOnlineDisplay computeTOnline(const TOnlineInput &in, bool gaugeVisible, const C
     // Every started minute costs the surcharge.
     const Real48 minutes = AufEinheitenRunden(static_cast<long double>(s) / 60, 1);
     const Real48 surcharge = minutes.value() * z / 100;
-    t.display = unitsAtNationalPrice(TarifzeitNational(in.hour, tag, City), TarifNational[in.hour][City][tag],
-                                     s, gaugeVisible, colors, surcharge);
+    CalculatorDisplay &d = t.display;
+    d.tariffText = TarifzeitNational(in.hour, tag, City);
+    const Real48 L = TarifNational[in.hour][City][tag];
+    d.unitLengthText = unitLengthText(L);
+    chargeByUnits(d, s, L.value(), gaugeVisible, colors);
+    d.cost = d.cost + surcharge.value();
+    d.costText = costDisplay(d.cost, colors);
     return t;
 }
 

@@ -32,6 +32,19 @@ public:
     virtual void reportWriteFailure(const QString &text) = 0;
     // Writes every setting of the main window to the settings file.
     virtual void saveAllSettings() = 0;
+
+    // What the log definition window sets in the main window: the checks of
+    // the three connection-dialog items by InfoModus (0 none, 1 after the
+    // call, 2 at its start); the check of "Protokollsymbol" with the log
+    // symbol shown exactly when it is checked and logging is on; the log
+    // controls enabled by the log mode (ProtokollSymbolAktualisieren).
+    virtual void showInfoMode(int mode) = 0;
+    virtual bool logSymbolChosen() const = 0;
+    virtual void setLogSymbolChosen(bool chosen) = 0;
+    virtual void updateLogControls() = 0;
+    // The two lines of the log symbol's menu as they show now.
+    virtual QString shownLogName() const = 0;
+    virtual QString shownLogFolder() const = 0;
 };
 
 // The host in use; nullptr while none is set. The caller keeps ownership.

@@ -93,43 +93,45 @@ TFVerbindungsInfo::TFVerbindungsInfo(QWidget *parent) : TForm3D(parent)
     bar->addMenu(MKostenstelle);
     setMenuBar(bar);
 
-    ComboZiele = named(new TComboBox(this), "ComboZiele");
+    // The controls sit in the client area, below the menu bar.
+    QWidget *client = ClientArea();
+    ComboZiele = named(new TComboBox(client), "ComboZiele");
     ComboZiele->setGeometry(8, 24, 393, 21);
-    Label1 = named(new TLabel(this), "Label1");
+    Label1 = named(new TLabel(client), "Label1");
     Label1->setCaption(u("&Geben Sie das das Ziel Ihrer Verbindung ein oder wählen Sie es aus der "
                          "Liste aus:"));
     Label1->move(8, 8);
     Label1->setFocusControl(ComboZiele);
-    Speed1Hinzu = speed(this, "Speed1Hinzu", "+", "Fügt Eintrag der Liste hinzu\rShortcut: Strg+H",
+    Speed1Hinzu = speed(client, "Speed1Hinzu", "+", "Fügt Eintrag der Liste hinzu\rShortcut: Strg+H",
                         408, 23);
-    Speed1Loeschen = speed(this, "Speed1Loeschen", "-",
+    Speed1Loeschen = speed(client, "Speed1Loeschen", "-",
                            "Löscht Eintrag aus der Liste\rShortcut: Strg+E", 433, 23);
 
-    ComboKostenstellen = named(new TComboBox(this), "ComboKostenstellen");
+    ComboKostenstellen = named(new TComboBox(client), "ComboKostenstellen");
     ComboKostenstellen->setGeometry(8, 72, 393, 21);
     ComboKostenstellen->setItems({u("Kostenstelle 1"), u("Kostenstelle 2"), u("Kostenstelle 3")});
-    Label2 = named(new TLabel(this), "Label2");
+    Label2 = named(new TLabel(client), "Label2");
     Label2->setCaption(u("Geben Sie eine Kostenstelle ein oder &wählen Sie eine aus der Liste aus:"));
     Label2->move(8, 56);
     Label2->setFocusControl(ComboKostenstellen);
-    Speed2Hinzu = speed(this, "Speed2Hinzu", "+", "Fügt Eintrag der Liste hinzu\rShortcut: Strg+Z",
+    Speed2Hinzu = speed(client, "Speed2Hinzu", "+", "Fügt Eintrag der Liste hinzu\rShortcut: Strg+Z",
                         408, 71);
-    Speed2Loeschen = speed(this, "Speed2Loeschen", "-",
+    Speed2Loeschen = speed(client, "Speed2Loeschen", "-",
                            "Löscht Eintrag aus der Liste\rShortcut: Strg+F", 433, 71);
 
-    ButtonOK = knopf(this, "ButtonOK", "Info &eintragen",
+    ButtonOK = knopf(client, "ButtonOK", "Info &eintragen",
                      "Die aktuelle Verbindung wird vollständig\rin das Protokoll eingetragen", 8,
                      108, 121);
-    ButtonAbbrechen = knopf(this, "ButtonAbbrechen", "Keine I&nfo eintragen",
+    ButtonAbbrechen = knopf(client, "ButtonAbbrechen", "Keine I&nfo eintragen",
                             "Die aktuelle Verbindung wird ohne\rInformationen zum "
                             "Verbindungsziel\rin das Protokoll eingetragen",
                             135, 108, 129);
     ButtonProtokollUeberspringen =
-        knopf(this, "ButtonProtokollUeberspringen", "Kein &Protokolleintrag",
+        knopf(client, "ButtonProtokollUeberspringen", "Kein &Protokolleintrag",
               "Die aktuelle Verbindung wird NICHT\rin das Protokoll eingetragen", 270, 108, 129);
     setDefaultButton(ButtonOK);
     setCancelButton(ButtonAbbrechen);
-    CBShowHint = named(new TCheckBox(this), "CBShowHint");
+    CBShowHint = named(new TCheckBox(client), "CBShowHint");
     CBShowHint->setCaption(u("&?"));
     CBShowHint->setGeometry(414, 112, 41, 17);
     CBShowHint->setChecked(true);

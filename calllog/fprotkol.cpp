@@ -102,7 +102,9 @@ bool schreibenUndSchliessen(int fd, const std::string &daten, std::string *grund
 
 bool ProtokollNameGueltig(const std::string &Name, std::string *Grund)
 {
-    if (DateinamenteilGueltig(Name) && DateinamenteilGueltig(DateiEndung))
+    // An empty name and extension would name the folder itself ("/.").
+    if (DateinamenteilGueltig(Name) && DateinamenteilGueltig(DateiEndung) &&
+        !(Name.empty() && DateiEndung.empty()))
         return true;
     if (Grund)
         *Grund = EInOutError::messageFor(3);

@@ -3,6 +3,7 @@
 #include "counter/state/logsettings.h"
 #include "platform/core/format.h"
 #include "platform/core/numbers.h"
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 
 namespace qb {
@@ -39,7 +40,7 @@ namespace {
 std::string nummerierterName()
 {
     const TDateTime heute = Date();
-    LetzterWechsel = IniReadItemFloat("Protokoll", "Protokoll", 15, heute);
+    LetzterWechsel = IniReadItemDateTime("Protokoll", "Protokoll", 15, heute);
     DateiNummer = IniReadItemInteger("Protokoll", "Protokoll", 13, 1);
     IniWriteItemFloat("Protokoll", "Protokoll", 15, LetzterWechsel);
 

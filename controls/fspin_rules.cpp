@@ -39,7 +39,8 @@ bool CharAllowed(char32_t key, bool editorEnabled, char decimalSeparator)
 
 double RoundToDecimals(double x, int decimals)
 {
-    if (!std::isfinite(x))
+    // From 2^53 on a double holds whole numbers only: nothing to round.
+    if (!std::isfinite(x) || std::fabs(x) >= 0x1p53)
         return x;
     // The decimal text of x cut to its places, read back: this rounds the
     // digits a user sees, not the binary value.

@@ -71,8 +71,9 @@ void TTimeEdit::setText(const QString &t)
 
 void TTimeEdit::SetValue(TDateTime value)
 {
-    if (value == value_)
+    if (hasValue_ && value == value_)
         return;
+    hasValue_ = true;
     value_ = value;
     setText(QString::fromStdString(FormatDateTime("t", value)));
 }
@@ -122,16 +123,13 @@ void TTimeEdit::doExit()
 {
     if (OnExit)
         OnExit(this);
-    const TDateTime remembered = value_;
     // Only the time matters to the users of the control; the date part is
     // today's, as the old control read "today plus the text".
     TDateTime time = 0;
-    if (TryStrToTime(text().toStdString(), time)) {
+    if (TryStrToTime(text().toStdString(), time))
         SetValue(Date() + time);
-    } else {
-        value_ = 0;
-        SetValue(remembered);
-    }
+    else // the previous time again, whatever it was (00:00 too)
+        setText(hasValue_ ? QString::fromStdString(FormatDateTime("t", value_)) : QString());
 }
 
 void TTimeEdit::Step(int delta)
@@ -279,7 +277,7 @@ void TTimeEdit::resizeEvent(QResizeEvent *e)
     button_->update();
     setTextMargins(0, 0, w, 0);
     // A time edit shows the time at which its window was first sized.
-    if (value_ == 0)
+    if (!hasValue_)
         guarded([this] { SetValue(Now()); });
 }
 

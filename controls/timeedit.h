@@ -23,10 +23,11 @@ public:
     ~TTimeEdit() override;
 
     // The time shown; 0 until the control is first sized, which sets the
-    // current date and time.
+    // current date and time unless the program gave a value before. 0 is
+    // also a time like any other (00:00).
     TDateTime Value() const { return value_; }
-    // When the value differs from the stored one: stores it and shows it in
-    // the short time format of the Windows settings.
+    // When the value differs from the stored one, or none was given yet:
+    // stores it and shows it in the short time format of the Windows settings.
     void SetValue(TDateTime value);
 
     void SelectHours();
@@ -74,6 +75,7 @@ private:
     int blankPos() const;     // 1-based position of the first blank, or the text's length
 
     TDateTime value_ = 0;
+    bool hasValue_ = false; // a value was given or taken at the first sizing
     TSpinButton *button_ = nullptr;
     Byte part_ = PartHours;
     char separator_ = ':';

@@ -27,6 +27,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/notebook.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/slots.h"
@@ -274,7 +275,8 @@ void TFMain::einstellungenLesen(Lesung &lies)
         OldstyleAnwenden();
     });
 
-    if (MFensterSpeichern->checked() && FensterPlatzGelesen) {
+    if (MFensterSpeichern->checked() && FensterPlatzGelesen &&
+        IsOnSomeScreen(FensterPlatz.Left, FensterPlatz.Top, Width(), Height())) {
         m_zentriert = false;
         setLeft(FensterPlatz.Left);
         setTop(FensterPlatz.Top);
@@ -540,6 +542,13 @@ void TFMain::FormCloseQuery(QObject *, bool &CanClose)
         FensterImVordergrund(this, MImVordergrund->checked());
         CanClose = false;
     }
+}
+
+void TFMain::BeendenOhneFrage()
+{
+    if (zaehltGerade())
+        ButtonStartClick(ButtonStart);
+    close();
 }
 
 void TFMain::FormClose(QObject *)

@@ -82,6 +82,9 @@ public:
     void FormShow(QObject *Sender);
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void FormClose(QObject *Sender);
+    // The end asked for by the session or a signal: as "Beenden" with the
+    // close question answered yes.
+    void BeendenOhneFrage();
 
     // --- error report ----------------------------------------------------
     void AppException(QObject *Sender, const std::exception &E);

@@ -4,15 +4,22 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
+#include "calculators/calc0137.h"
+#include "calculators/calc0180.h"
+#include "calculators/calc0190.h"
 #include "calculators/calceuro.h"
 #include "calculators/calchost.h"
+#include "calculators/calcmobl.h"
 #include "calculators/calcnati.h"
 #include "calculators/calcopen.h"
+#include "calculators/calcpers.h"
 #include "calculators/calcplus.h"
 #include "calculators/calcwelt.h"
 #include "calculators/tonline.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
+#include "calllog/fprotkol_def.h"
+#include "calllog/fproview.h"
 #include "calllog/fnummer.h"
 #include "counter/fhaupt.h"
 #include "counter/state/logsettings.h"
@@ -30,22 +37,11 @@ namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
-std::size_t rechnerIndex(int index)
-{
-    if (index < 0 || index >= static_cast<int>(RechnerOffen.size()))
-        throw ERangeError();
-    return static_cast<std::size_t>(index);
-}
-
 // What the calculator windows take from the main window.
 class Rechnerwirt final : public CalculatorHost {
 public:
     QWidget *mainWindow() const override { return FMain; }
     bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
-    std::uint16_t onlineStepSeconds() const override { return OnlineTaktSekunden; }
-    std::uint16_t onlineStepPfennig() const override { return OnlineTaktPfennig; }
-    bool calculatorOpen(int index) const override { return RechnerOffen[rechnerIndex(index)]; }
-    void setCalculatorOpen(int index, bool open) override { RechnerOffen[rechnerIndex(index)] = open; }
     // The national calculator's City button.
     void openCityCalculator(QObject *sender) override
     {
@@ -84,6 +80,35 @@ public:
             FMain->Schreibfehler(text);
     }
     void saveAllSettings() override { EinstellungenSpeichern(); }
+    void showInfoMode(int mode) override
+    {
+        if (!FMain)
+            return;
+        FMain->MInfoBeiGespraechsende->setChecked(mode == 1);
+        FMain->MInofZuGespraechsbeginn->setChecked(mode == 2);
+        FMain->MInfoKeine->setChecked(mode != 1 && mode != 2);
+    }
+    bool logSymbolChosen() const override { return FMain && FMain->MProtokollsymbol->checked(); }
+    void setLogSymbolChosen(bool chosen) override
+    {
+        if (!FMain)
+            return;
+        FMain->MProtokollsymbol->setChecked(chosen);
+        FMain->ImageProtokollAnzeige->setVisible(ProtokollModus >= 1 && chosen);
+    }
+    void updateLogControls() override
+    {
+        if (FMain)
+            FMain->ProtokollSymbolAktualisieren();
+    }
+    QString shownLogName() const override
+    {
+        return FMain ? FMain->MPopUpProtokollName->caption() : QString();
+    }
+    QString shownLogFolder() const override
+    {
+        return FMain ? FMain->MPopUpProtokollPfad->caption() : QString();
+    }
 };
 
 Protokollwirt protokollwirt;
@@ -121,17 +146,21 @@ void TFMain::menuesVerbinden()
         b->OnClick = [this, handler](QObject *Sender) { (this->*handler)(Sender); };
     };
 
-    // Calculators.
-    bind(MNational, &TFMain::MNationalClick);
-    bindSpeed(SpeedNational, &TFMain::MNationalClick);
-    bind(MTOnline, &TFMain::MTOnlineClick);
-    bindSpeed(SpeedTOnline, &TFMain::MTOnlineClick);
-    bind(MEuropa, &TFMain::MEuropaClick);
-    bindSpeed(SpeedEuropa, &TFMain::MEuropaClick);
-    bind(MWelt, &TFMain::MWeltClick);
-    bindSpeed(SpeedWelt, &TFMain::MWeltClick);
-    bind(MCityPlusundCityWeenkend, &TFMain::SpeedCityTarifeClick);
-    bindSpeed(SpeedCityTarife, &TFMain::SpeedCityTarifeClick);
+    // Calculators: each by its menu item and its tool button.
+    auto bindOpener = [&](TMenuItem *item, TSpeedButton *b, void (TFMain::*handler)(QObject *)) {
+        bind(item, handler);
+        bindSpeed(b, handler);
+    };
+    bindOpener(MNational, SpeedNational, &TFMain::MNationalClick);
+    bindOpener(MMobilfunk, SpeedMobil, &TFMain::MMobilfunkClick);
+    bindOpener(M0137, Speed0137, &TFMain::M0137Click);
+    bindOpener(M0180x, Speed0180, &TFMain::M0180xClick);
+    bindOpener(M0190x, Speed0190, &TFMain::M0190xClick);
+    bindOpener(MTOnline, SpeedTOnline, &TFMain::MTOnlineClick);
+    bindOpener(MEuropa, SpeedEuropa, &TFMain::MEuropaClick);
+    bindOpener(MWelt, SpeedWelt, &TFMain::MWeltClick);
+    bindOpener(MPersnlicherTarif, SpeedMeinTarif, &TFMain::MPersnlicherTarifClick);
+    bindOpener(MCityPlusundCityWeenkend, SpeedCityTarife, &TFMain::SpeedCityTarifeClick);
 
     // Modal windows.
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
@@ -150,6 +179,13 @@ void TFMain::menuesVerbinden()
     bind(MCityPlusundCityWeekend, &TFMain::MCityPlusundCityWeekendClick);
     knopfVerbinden(ButtonInfoEuro, &TFMain::ButtonInfoEuroClick);
     knopfVerbinden(ButtonInfoWelt, &TFMain::ButtonInfoWeltClick);
+
+    // Log windows.
+    bind(Protokollverwaltung1, &TFMain::MProtokollverwaltungClick);
+    for (TMenuItem *m : {MProtokollBetrachten, PopUpProtokollbetrachten})
+        bind(m, &TFMain::SpeedProtokollClick);
+    bindSpeed(SpeedProtokoll, &TFMain::SpeedProtokollClick);
+    ImageProtokollAnzeige->OnDblClick = [this](QObject *Sender) { SpeedProtokollClick(Sender); };
 
     // Fixed messages.
     knopfVerbinden(ButtonInfo0137, &TFMain::ButtonInfo0137Click);
@@ -239,6 +275,26 @@ void TFMain::MNationalClick(QObject *)
     openCalculator(FRechnerNational);
 }
 
+void TFMain::MMobilfunkClick(QObject *)
+{
+    openCalculator(FRechnerMobil);
+}
+
+void TFMain::M0137Click(QObject *)
+{
+    openCalculator(FRechner0137);
+}
+
+void TFMain::M0180xClick(QObject *)
+{
+    openCalculator(FRechner0180);
+}
+
+void TFMain::M0190xClick(QObject *)
+{
+    openCalculator(FRechner0190);
+}
+
 void TFMain::MTOnlineClick(QObject *)
 {
     openCalculator(FRechnerTOnline);
@@ -252,6 +308,11 @@ void TFMain::MEuropaClick(QObject *)
 void TFMain::MWeltClick(QObject *)
 {
     openCalculator(FRechnerWelt);
+}
+
+void TFMain::MPersnlicherTarifClick(QObject *)
+{
+    openCalculator(FRechnerPers);
 }
 
 void TFMain::SpeedCityTarifeClick(QObject *)
@@ -279,6 +340,16 @@ void TFMain::MVerbindugnsInfoVerwaltenClick(QObject *)
     VerbindungsInfoZeigen(u("&Ok"));
 }
 
+void TFMain::MProtokollverwaltungClick(QObject *)
+{
+    ProtokollverwaltungZeigen();
+}
+
+void TFMain::SpeedProtokollClick(QObject *)
+{
+    ProtokollViewZeigen();
+}
+
 // --- fixed messages ----------------------------------------------------------------------------
 
 void TFMain::hinweisZeigen(std::initializer_list<const char *> texte, bool mitTon)
@@ -293,8 +364,8 @@ void TFMain::hinweisZeigen(std::initializer_list<const char *> texte, bool mitTo
 
 void TFMain::ButtonInfo0137Click(QObject *)
 {
-    hinweisZeigen({"Bereits die Herstellung der Verbindung kostet ZWEI Einheiten!\r"
-                   "Alle 20 Sek. wird eine weitere Einheit fällig."});
+    // The 0137/0138 calculator's info button shows the same message.
+    Info0137Zeigen(*this, MImVordergrund->checked());
 }
 
 void TFMain::MInlandsauskunftClick(QObject *)

@@ -13,6 +13,7 @@
 #include "counter/splash.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/orderlyend.h"
 #include "tariff/iniutil.h"
 #include "tariff/werkzeug.h"
 
@@ -120,6 +121,11 @@ int Hauptprogramm()
             return; // nothing shown, nothing written
         VersionPruefen();
 
+        // A request that comes before the loop runs waits for it.
+        installOrderlyEnd([] {
+            if (FMain)
+                FMain->BeendenOhneFrage();
+        });
         FMain = new TFMain;
         application().setMainForm(FMain);
         FMain->Show();
@@ -131,6 +137,9 @@ int Hauptprogramm()
         delete FMain;
         FMain = nullptr;
     });
+    // Only now, after the main window went (also when the start-up failed):
+    // nothing of an end from outside may wait for a user.
+    removeOrderlyEnd();
     return ok ? rc : 1;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/ui/notebook.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
-#include "setup/dirbox.h"
+#include "platform/ui/dirbox.h"
 
 namespace qb::setup {
 

@@ -32,7 +32,7 @@ void RechnerFarbenSchreiben();
 void resetFarben();
 
 // Shows seconds, units and the use of the last unit (pct, from
-// Round(Frac(units) * 100)) in a calculator; lastPct := the corrected pct.
+// usedPercent(units)) in a calculator; lastPct := the corrected pct.
 void EinheitenAnzeigen(std::int16_t &pct, std::int16_t &lastPct, std::int32_t seconds,
                        long double units, TGauge &gauge, TLabel &labelSekunden,
                        TLabel &labelEinheiten);

@@ -1,5 +1,6 @@
 #include "counter/state/kostensummen.h"
 
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 
 namespace qb {
@@ -7,7 +8,7 @@ namespace qb {
 Kostensummen KostensummenLesen()
 {
     Kostensummen k;
-    k.seit = IniReadItemFloat("Protokoll", "Kosten", 0, Date());
+    k.seit = IniReadItemDateTime("Protokoll", "Kosten", 0, Date());
     k.einheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
     k.tOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
     k.online = IniReadItemFloat("Protokoll", "Kosten", 3, 0);

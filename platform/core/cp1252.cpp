@@ -137,4 +137,39 @@ std::string utf8Left(std::string_view utf8, std::size_t characters)
     return std::string(utf8.substr(0, pos));
 }
 
+bool isUtf8BeyondAscii(std::string_view text)
+{
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        beyond = true;
+        std::size_t extra = 0;
+        if (b >= 0xC2 && b <= 0xDF)
+            extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            extra = 3;
+        if (extra == 0 || i + extra >= text.size())
+            return false;
+        // The second byte's range excludes overlong forms, surrogates and
+        // code points beyond U+10FFFF.
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        const unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+        if (b1 < low || b1 > high)
+            return false;
+        for (std::size_t k = 2; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return beyond;
+}
+
+
 } // namespace qb

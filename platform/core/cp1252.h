@@ -16,6 +16,12 @@ std::string utf8ToCp1252(std::string_view utf8);
 // file carried over keeps them when it is written back.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// True when text is UTF-8 as a whole and holds at least one character beyond
+// ASCII: a file in the code page with umlauts is never valid UTF-8 (a letter
+// such as 0xFC is no lead byte, or no continuation byte follows it). Code-page
+// text that happens to form UTF-8 sequences ("Ã¼") is taken as UTF-8 too.
+bool isUtf8BeyondAscii(std::string_view text);
+
 // Limits of texts stored in those files count characters, not bytes.
 std::size_t utf8Length(std::string_view utf8);
 std::string utf8Left(std::string_view utf8, std::size_t characters);

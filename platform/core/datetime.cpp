@@ -3,13 +3,23 @@
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace qb {
 
 namespace {
 
 constexpr long long MSecsPerDay = 86400000;
+
+// The shortest text that reads back as the value ("1000057850399", "nan").
+std::string invalidDateTimeText(TDateTime value)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return "'" + std::string(buf, res.ptr) + "' is not a valid date and time";
+}
 
 // Days from 1 January of year 1 to the day before 1 January of `year`.
 long long daysBeforeYear(int year)
@@ -24,6 +34,10 @@ long long daysBeforeYear(int year)
 // to 24:00 belongs to the next day.
 void split(TDateTime value, long long &days, long long &msOfDay)
 {
+    // Checked first: beyond this the whole days no longer fit the integer
+    // types below, and the year of a day number above some 7.8e11 not an int.
+    if (!std::isfinite(value) || std::fabs(value) >= LastDayNumber + 1)
+        throw EConvertError(invalidDateTimeText(value));
     const long double whole = std::floor(static_cast<long double>(value));
     days = static_cast<long long>(whole);
     msOfDay = std::llround((static_cast<long double>(value) - whole) * MSecsPerDay);
@@ -54,6 +68,15 @@ bool IsValidDate(int year, int month, int day)
            day <= DaysInMonth(year, month);
 }
 
+bool IsValidDateTime(TDateTime value)
+{
+    if (!std::isfinite(value) || value < 1 || value >= LastDayNumber + 1)
+        return false;
+    long long days = 0, ms = 0;
+    split(value, days, ms);
+    return days <= LastDayNumber;
+}
+
 TDateTime EncodeDate(int year, int month, int day)
 {
     if (!IsValidDate(year, month, day))
@@ -73,10 +96,31 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec)
     return static_cast<TDateTime>(static_cast<long double>(ms) / MSecsPerDay);
 }
 
+namespace {
+
+// Whole days of a value the calendar can decode: split's range, and on the
+// upper side no day after 31 December 9999 once the ms are rounded.
+long long calendarDays(TDateTime value, long long &ms)
+{
+    long long n = 0;
+    split(value, n, ms);
+    if (n > LastDayNumber) // 31 December 9999 23:59:59.9995 and later
+        throw EConvertError(invalidDateTimeText(value));
+    return n;
+}
+
+} // namespace
+
+void CheckDecodable(TDateTime value)
+{
+    long long ms = 0;
+    calendarDays(value, ms);
+}
+
 void DecodeDate(TDateTime value, int &year, int &month, int &day)
 {
-    long long n = 0, ms = 0;
-    split(value, n, ms);
+    long long ms = 0;
+    const long long n = calendarDays(value, ms);
     if (n <= 0) { // before 1 January of year 1: no calendar date
         year = month = day = 0;
         return;

@@ -21,6 +21,8 @@ namespace qb {
 // digits are rounded half away from zero at the pattern's places, so 0.125
 // with "0.00" gives "0,13". "#" of 0 gives "". A value that rounds to zero
 // shows no minus sign.
+// NaN, infinities and values of 2^63 and more throw EConvertError
+// "Invalid floating point operation", here and in FloatToStrFixed.
 std::string FormatFloat(std::string_view pattern, long double value,
                         const FormatSettings &fmt = Regional());
 
@@ -64,6 +66,8 @@ bool TextToFloatCut(std::string_view text, int decimals, long double &value,
 // without regard to case. Whole days are ignored by the time fields, so
 // "hhh:mm:ss" of a duration of 25 h gives "01:00:00". A time field of a
 // negative value throws EDivByZero.
+// A value that DecodeDate refuses (not finite, beyond 31 December 9999)
+// throws its EConvertError whatever the pattern, before any text is made.
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const FormatSettings &fmt = Regional());
 

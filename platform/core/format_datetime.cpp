@@ -219,6 +219,7 @@ void append(std::string &out, std::string_view pat, Parts &p, const FormatSettin
 
 std::string FormatDateTime(std::string_view pattern, TDateTime value, const FormatSettings &fmt)
 {
+    CheckDecodable(value);
     std::string out;
     Parts parts(value);
     append(out, pattern, parts, fmt, 0);

@@ -71,7 +71,7 @@ void roundToDigits(Decimal &d, int keep)
         while (!d.digits.empty() && d.digits.back() == '9')
             d.digits.pop_back();
         if (d.digits.empty()) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             ++d.exponent;
         } else {
             ++d.digits.back();
@@ -293,26 +293,21 @@ std::string fill(const Section &sec, const Filled &f, bool minus, const FormatSe
     return out;
 }
 
-bool special(long double value, std::string &out)
+// The formatting works on at most 18 significant digits of a value that
+// fits a 64-bit integer; what lies beyond is no amount, count or duration
+// of the system (it can only come from a damaged file), and its text would
+// run to thousands of digits.
+void checkFormattable(long double value)
 {
-    if (std::isnan(value)) {
-        out = "NAN";
-        return true;
-    }
-    if (std::isinf(value)) {
-        out = value < 0 ? "-INF" : "INF";
-        return true;
-    }
-    return false;
+    if (!std::isfinite(value) || std::fabs(value) >= 0x1p63L)
+        throw EConvertError("Invalid floating point operation");
 }
 
 } // namespace
 
 std::string FormatFloat(std::string_view pattern, long double value, const FormatSettings &fmt)
 {
-    std::string text;
-    if (special(value, text))
-        return text;
+    checkFormattable(value);
     const std::vector<std::string_view> sections = splitSections(pattern);
     auto present = [&](std::size_t i) { return sections.size() > i && !sections[i].empty(); };
 
@@ -337,9 +332,8 @@ std::string FormatFloat(std::string_view pattern, long double value, const Forma
 
 std::string FloatToStrFixed(long double value, int precision, int digits, const FormatSettings &fmt)
 {
+    checkFormattable(value);
     std::string text;
-    if (special(value, text))
-        return text;
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
     Decimal d = toDecimal(value);

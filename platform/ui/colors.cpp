@@ -70,8 +70,10 @@ Kind kindOf(const QWidget *w)
 TColor colorToRGB(TColor c)
 {
     if (c < 0) {
-        const int index = -c - 1;
-        return index < int(systemColors.size()) ? systemColors[index] : clBlack;
+        // In 64 bits: the lowest int has no negation in int.
+        const long long index = -static_cast<long long>(c) - 1;
+        return index < static_cast<long long>(systemColors.size()) ? systemColors[static_cast<std::size_t>(index)]
+                                                                   : clBlack;
     }
     return c & 0x00FFFFFF;
 }

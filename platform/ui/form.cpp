@@ -8,6 +8,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/textfit.h"
+#include "platform/ui/wmhints.h"
 
 namespace qb {
 
@@ -191,11 +193,24 @@ int TForm3D::menuBarHeight() const
     return m_menuBar->sizeHint().height();
 }
 
+QWidget *TForm3D::ClientArea()
+{
+    if (!m_clientArea) {
+        m_clientArea = new QWidget(this);
+        m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+        m_clientArea->setGeometry(0, menuBarHeight(), width(), ClientHeight());
+        m_clientArea->lower(); // under the bar, should it ever overlap
+    }
+    return m_clientArea;
+}
+
 void TForm3D::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+    if (m_clientArea)
+        m_clientArea->setGeometry(0, menuBarHeight(), width(), ClientHeight());
 }
 
 void TForm3D::setBorderStyle(TFormBorderStyle style)
@@ -229,9 +244,12 @@ void TForm3D::applyWindowFlags()
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (m_borderIcons & biSystemMenu)
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (m_borderStyle != bsDialog && (m_borderIcons & biMinimize))
+        // The boxes come with the system menu; a dialog border has neither,
+        // and only a window the user may resize can be maximised.
+        const bool sysMenu = m_borderIcons & biSystemMenu;
+        if (sysMenu && m_borderStyle != bsDialog && (m_borderIcons & biMinimize))
             f |= Qt::WindowMinimizeButtonHint;
-        if (m_borderStyle != bsDialog && (m_borderIcons & biMaximize))
+        if (sysMenu && m_borderStyle == bsSizeable && (m_borderIcons & biMaximize))
             f |= Qt::WindowMaximizeButtonHint;
     }
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -242,6 +260,7 @@ void TForm3D::applyWindowFlags()
         // A created window would be hidden and re-created by setWindowFlags.
         overrideWindowFlags(f);
         handle->setFlags(f);
+        applyMotifHints(this, motifHintsFor(m_borderStyle, m_borderIcons));
     } else {
         const QPoint p = pos();
         const bool moved = testAttribute(Qt::WA_Moved);
@@ -263,9 +282,18 @@ void TForm3D::Show()
 void TForm3D::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        // Qt writes its own frame hints as it maps the window: ours go over
+        // them before and once more after.
+        applyMotifHints(this, motifHintsFor(m_borderStyle, m_borderIcons));
+        QMetaObject::invokeMethod(
+            this, [this] { applyMotifHints(this, motifHintsFor(m_borderStyle, m_borderIcons)); },
+            Qt::QueuedConnection);
+    }
     if (e->spontaneous() || m_shown)
         return;
     m_shown = true;
+    fitCaptions(this);
     if (m_borderStyle != bsSizeable)
         setFixedSize(size());
     if (OnShow)

@@ -87,6 +87,10 @@ public:
     void setMenuBar(QMenuBar *bar);
     QMenuBar *MenuBar() const { return m_menuBar; }
     int menuBarHeight() const; // 0 without a bar or while it is hidden
+    // The client area of a window with a menu bar: a child filling the
+    // window below the bar, so that controls made its children sit at their
+    // client coordinates instead of under the bar.
+    QWidget *ClientArea();
 
     // Set before the first show (both change the window's frame).
     void setBorderStyle(TFormBorderStyle style);
@@ -157,6 +161,7 @@ private:
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;
     QPointer<QMenuBar> m_menuBar;
+    QPointer<QWidget> m_clientArea;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
 };

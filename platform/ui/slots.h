@@ -23,6 +23,7 @@ QMetaObject::Connection connectGuarded(const Sender *sender, R (SignalOwner::*si
     return QObject::connect(
         sender, signal, context,
         [context, handler = std::move(handler)](Args... args) {
+            (void)context; // used by member-function handlers only
             guarded([&] {
                 if constexpr (std::is_member_function_pointer_v<Handler>) {
                     if constexpr (std::is_invocable_v<Handler, Context *, Args...>)
@@ -32,7 +33,6 @@ QMetaObject::Connection connectGuarded(const Sender *sender, R (SignalOwner::*si
                 } else if constexpr (std::is_invocable_v<Handler &, Args...>) {
                     handler(args...);
                 } else {
-                    (void)context;
                     handler();
                 }
             });

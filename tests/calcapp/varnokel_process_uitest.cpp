@@ -2,8 +2,8 @@
 // QUORBAN left there (the settings file lies next to the program). The
 // program runs on Qt's VNC platform, so that the test can press Esc in its
 // window as a user would, through the VNC protocol: the program ends and
-// writes [Calculator, Deutschland] with its "Vordergrund". Ended any other
-// way, it writes nothing.
+// writes [Calculator, Deutschland] with its "Vordergrund". Asked to end by a
+// signal, it ends the same way; killed, it writes nothing.
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -236,12 +236,37 @@ TEST_F(VarnokelProcess, OpensWithTheStoredValuesAndWritesVordergrundWhenEscEndsI
               std::string::npos);
 }
 
-TEST_F(VarnokelProcess, EndedOtherwiseItKeepsThePreviousSave)
+TEST_F(VarnokelProcess, ASignalEndsItAsEscDoesAndItSavesItsSection)
 {
     writeIni(quorbanIni);
     VncClient vnc;
     ASSERT_TRUE(start(vnc)) << process.readAll().toStdString();
+    process.terminate(); // SIGTERM
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_NE(iniText().find("Hinweise=Nein\r\nFenster=120,80,"), std::string::npos) << iniText();
+    EXPECT_NE(iniText().find("\r\nVordergrund=Nein"), std::string::npos) << iniText();
+}
+
+TEST_F(VarnokelProcess, ASaveThatFailsAtASignalsEndIsToldWithoutWaitingForAUser)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("QUORBAN.INI"))); // no file can go there
+    VncClient vnc;
+    ASSERT_TRUE(start(vnc)) << process.readAll().toStdString();
     process.terminate();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(process.readAll().toStdString().find("Die Einstellungen konnten nicht in der Datei"),
+              std::string::npos);
+}
+
+TEST_F(VarnokelProcess, KilledItKeepsThePreviousSave)
+{
+    writeIni(quorbanIni);
+    VncClient vnc;
+    ASSERT_TRUE(start(vnc)) << process.readAll().toStdString();
+    process.kill();
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(iniText(), quorbanIni);
 }

@@ -3,6 +3,7 @@
 // (caption, title, no City button and no online box, "Im Vordergrund"), the
 // end of the program when the window closes, and the section written then.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,6 +221,26 @@ TEST_F(Varnokel, AnErrorShowsTheStandardErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(dialogs.last().caption.toStdString(), "Lumo-Kalvero");
     EXPECT_EQ(dialogs.last().text.toStdString(), "Range check error.");
     EXPECT_EQ(dialogs.last().type, mtError);
+}
+
+TEST_F(Varnokel, ASaveThatFailsIsReportedOnceInTheStandardErrorBox)
+{
+    // A folder in the settings file's place: every write fails, for any user.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("QUORBAN.INI")));
+    const bool ended = run([&](VarnokelWindow &w) {
+        dialogs.clear();
+        w.Close();
+    });
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().kind, DialogKind::MessageBox);
+    EXPECT_EQ(dialogs.last().caption.toStdString(), "Lumo-Kalvero");
+    EXPECT_EQ(dialogs.last().type, mtError);
+    const std::string text = dialogs.last().text.toStdString();
+    EXPECT_EQ(text.rfind("Die Einstellungen konnten nicht in der Datei " + folder + "QUORBAN.INI gespeichert "
+                         "werden: ", 0),
+              0u)
+        << text;
 }
 
 } // namespace

@@ -16,6 +16,10 @@ using namespace qb::test;
 
 namespace {
 
+constexpr auto Werktag = ForeignDay::Werktag;
+constexpr auto Wochenende = ForeignDay::Wochenende;
+constexpr auto Jahreswechsel = ForeignDay::Jahreswechsel;
+
 struct Row {
     const char *name;
     int zone;
@@ -73,7 +77,7 @@ const Row euroRows[] = {
     {"euro2_turn_of_year_standard", Euro2, Jahreswechsel, 3, 0, 1, false, "Standardtarif: 24 h",
      "Einheitenlänge: 5,63 Sek.", "1 Sekunden = ", "0,18 Einheiten", 18, Red, "0,12 DM", Navy},
     {"euro1_0_00_charges_nothing", Euro1, Werktag, 18, 0, 0, true, "Standardtarif - 20 Uhr",
-     "Einheitenlänge: 7,5 Sek.", nullptr, nullptr, 0, 0, "0,00 DM", Navy},
+     "Einheitenlänge: 7,5 Sek.", "Keine Einheiten", "berechnet!", -1, 0, "0,00 DM", Navy},
     {"euro_city_9999_59", EuroCity, Werktag, 12, 9999, 59, false, "Standardtarif: 8-18 Uhr",
      "Einheitenlänge: 8,6 Sek.", "599.999 Sekunden = ", "69.767,33 Einheiten", 33, Fuchsia, "8372,16 DM",
      Red},
@@ -135,7 +139,7 @@ const Row worldRows[] = {
     {"welt3_workday_0_40_begins_the_16th", Welt3, Werktag, 10, 0, 40, false, "Standardtarif: 24 h",
      "Einheitenlänge: 2,6 Sek.", "40 Sekunden = ", "15,38 Einheiten", 38, Fuchsia, "1,92 DM", Navy},
     {"welt4_workday_0_00_charges_nothing", Welt4, Werktag, 10, 0, 0, false, "Standardtarif: 24 h",
-     "Einheitenlänge: 2,31 Sek.", nullptr, nullptr, 0, 0, "0,00 DM", Navy},
+     "Einheitenlänge: 2,31 Sek.", "Keine Einheiten", "berechnet!", -1, 0, "0,00 DM", Navy},
 };
 
 class WorldTable : public ::testing::TestWithParam<Row> {};

@@ -98,16 +98,16 @@ TEST_F(Frame, CreationRestoresTheKeysAndComputesOnceAtItsEnd)
 TEST_F(Frame, TheOpenerMakesOneWindowAndSetsTheFlagOnceItStands)
 {
     TFRechnerProbe *first = openCalculator(FRechnerProbe);
-    EXPECT_TRUE(host.open[probeFlag]);
+    EXPECT_TRUE(RechnerOffen[probeFlag]);
     EXPECT_EQ(FRechnerProbe, first);
     EXPECT_EQ(openCalculatorOf(CalculatorKind::TOnline), first);
     EXPECT_EQ(openCalculator(FRechnerProbe), first);
     EXPECT_EQ(windows(), 1);
-    for (std::size_t i = 0; i < host.open.size(); ++i)
-        EXPECT_EQ(host.open[i], i == probeFlag) << i;
+    for (std::size_t i = 0; i < RechnerOffen.size(); ++i)
+        EXPECT_EQ(RechnerOffen[i], i == probeFlag) << i;
 
     first->Close();
-    EXPECT_FALSE(host.open[probeFlag]);
+    EXPECT_FALSE(RechnerOffen[probeFlag]);
     EXPECT_EQ(FRechnerProbe, nullptr);
     EXPECT_EQ(openCalculatorOf(CalculatorKind::TOnline), nullptr);
     flushDeletes();
@@ -141,8 +141,8 @@ TEST_F(Frame, EveryDestructionWritesTheCalculatorsOwnKeys)
         EXPECT_EQ(windows(), 0);
         EXPECT_EQ(FRechnerProbe, nullptr);
         EXPECT_EQ(FRechnerNational, nullptr);
-        EXPECT_FALSE(host.open[probeFlag]);
-        EXPECT_FALSE(host.open[0]);
+        EXPECT_FALSE(RechnerOffen[probeFlag]);
+        EXPECT_FALSE(RechnerOffen[0]);
         const std::string ini = iniText();
         EXPECT_NE(ini.find("[Calculator, Probe]\r\nMinuten=4\r\nSekunden=0\r\nHinweise=Ja\r\nEigen=Ja\r\nFenster="),
                   std::string::npos)
@@ -160,7 +160,7 @@ TEST_F(Frame, AWindowClosedBeforeTheNextOneOpensLeavesItsFlagAlone)
     TFRechnerProbe *fresh = openCalculator(FRechnerProbe);
     ASSERT_NE(fresh, old);
     flushDeletes(); // the old one goes now
-    EXPECT_TRUE(host.open[probeFlag]);
+    EXPECT_TRUE(RechnerOffen[probeFlag]);
     EXPECT_EQ(FRechnerProbe, fresh);
     EXPECT_EQ(openCalculatorOf(CalculatorKind::TOnline), fresh);
     fresh->Close();

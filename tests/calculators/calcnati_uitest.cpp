@@ -55,7 +55,7 @@ TEST_F(NationalWindow, OpensWithItsDesignAndComputesTheStartValues)
 
     EXPECT_EQ(w->Caption().toStdString(), "Deutschland (Rechner)");
     EXPECT_TRUE(isStayOnTop(w));
-    EXPECT_TRUE(host.open[0]);
+    EXPECT_TRUE(RechnerOffen[0]);
     EXPECT_EQ(FRechnerNational, w);
     EXPECT_FALSE(w->KVordergrund->visibleFlag());
     EXPECT_TRUE(w->KDFUZuschlag->visibleFlag());
@@ -236,7 +236,7 @@ TEST_F(NationalWindow, SettingsRoundTripThroughTheSection)
     const int right = 100 + w->Width(), bottom = 50 + w->Height();
     closeWindow(w);
 
-    EXPECT_FALSE(host.open[0]);
+    EXPECT_FALSE(RechnerOffen[0]);
     EXPECT_EQ(FRechnerNational, nullptr);
     EXPECT_EQ(calculatorWindows(), 0);
     const std::string section = "[Calculator, Deutschland]\r\nTarifbereich=2\r\nMinuten=3\r\nSekunden=1\r\n"
@@ -266,7 +266,7 @@ TEST_F(NationalWindow, SettingsRoundTripThroughTheSection)
 
 TEST_F(NationalWindow, AStoredZoneOutsideTheItemsReadsAsCity)
 {
-    for (const char *stored : {"7", "-1", "abc"}) {
+    for (const char *stored : {"7", "-1", "abc", "4"}) { // 4: one past the last zone
         SCOPED_TRACE(stored);
         writeIni(std::string("[Calculator, Deutschland]\r\nTarifbereich=") + stored + "\r\nMinuten=1\r\n");
         TFRechnerNational *w = open();
@@ -279,6 +279,36 @@ TEST_F(NationalWindow, AStoredZoneOutsideTheItemsReadsAsCity)
     TFRechnerNational *w = open();
     EXPECT_EQ(w->RGZone->itemIndex(), 3);
     w->Close();
+}
+
+// A place off every screen (another screen setup, or a damaged value: -40000
+// reads as 25536 in 16 bits) centres the window; one partly on the screen stays.
+TEST_F(NationalWindow, AStoredPlaceOffEveryScreenCentresTheWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const struct Row {
+        const char *name;
+        const char *fenster;
+        bool kept;
+        int left, top;
+    } rows[] = {
+        {"minus_40000_read_as_16_bits", "-40000,-40000,-39600,-39660", false, 0, 0},
+        {"right_of_the_screen", "5000,50,5419,391", false, 0, 0},
+        {"partly_on_the_screen", "-100,-20,319,321", true, -100, -20},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        writeIni(std::string("[Calculator, Deutschland]\r\nFenster=") + r.fenster + "\r\n");
+        TFRechnerNational *w = open();
+        if (r.kept) {
+            EXPECT_EQ(w->Left(), r.left);
+            EXPECT_EQ(w->Top(), r.top);
+        } else {
+            EXPECT_EQ(w->Left(), (screen.width() - w->Width()) / 2);
+            EXPECT_EQ(w->Top(), (screen.height() - w->Height()) / 2);
+        }
+        closeWindow(w);
+    }
 }
 
 TEST_F(NationalWindow, ASecondOpeningShowsTheSameWindow)
@@ -299,7 +329,7 @@ TEST_F(NationalWindow, ASecondOpeningShowsTheSameWindow)
     TFRechnerNational *third = open();
     EXPECT_EQ(calculatorWindows(), 1);
     EXPECT_EQ(third->SpinEditMin->value(), 5) << "a new window reads the saved settings";
-    EXPECT_TRUE(host.open[0]);
+    EXPECT_TRUE(RechnerOffen[0]);
     third->Close();
 }
 
@@ -317,7 +347,7 @@ TEST_F(NationalWindow, ClosingGivesTheMainWindowItsStayOnTopBack)
     flushDeletes();
 
     EXPECT_EQ(calculatorWindows(), 0);
-    EXPECT_FALSE(host.open[0]);
+    EXPECT_FALSE(RechnerOffen[0]);
     ASSERT_EQ(stacking.count(), 1);
     EXPECT_EQ(stacking.changes()[0].objectName.toStdString(), "FMain");
     EXPECT_TRUE(stacking.changes()[0].onTop);
@@ -338,8 +368,8 @@ TEST_F(NationalWindow, TheCityButtonOpensTheComparisonCalculator)
 
 TEST_F(NationalWindow, TheOnlineBoxAddsTheSurchargeAndNamesIt)
 {
-    host.stepSeconds = 60;
-    host.stepPfennig = 10;
+    OnlineTaktSekunden = 60;
+    OnlineTaktPfennig = 10;
     TFRechnerNational *w = open();
     w->SpinEditMin->setValue(1);
     w->SpinEditSek->setValue(1);
@@ -352,7 +382,7 @@ TEST_F(NationalWindow, TheOnlineBoxAddsTheSurchargeAndNamesIt)
     EXPECT_FALSE(hintShown(w->RGZone));
     EXPECT_TRUE(hintShown(w->KDFUZuschlag)) << "the box shows its hint while checked";
 
-    host.stepPfennig = 15;
+    OnlineTaktPfennig = 15;
     w->KDFUZuschlag->setChecked(false);
     EXPECT_EQ(text(w->LKosten), "0,12 DM");
     EXPECT_EQ(hint(w->KDFUZuschlag).toStdString(), "Der Online-Zuschlag beträgt:\r15 Pf pro 60 Sek.");

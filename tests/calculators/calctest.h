@@ -15,6 +15,7 @@
 
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "counter/state/mainstate.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/core/regional.h"
@@ -33,18 +34,11 @@ class FakeHost : public CalculatorHost {
 public:
     QWidget *mainWindow() const override { return main; }
     bool stayOnTop() const override { return imVordergrund; }
-    std::uint16_t onlineStepSeconds() const override { return stepSeconds; }
-    std::uint16_t onlineStepPfennig() const override { return stepPfennig; }
-    bool calculatorOpen(int index) const override { return open.at(static_cast<size_t>(index)); }
-    void setCalculatorOpen(int index, bool o) override { open.at(static_cast<size_t>(index)) = o; }
     void openCityCalculator(QObject *sender) override { citySenders.push_back(sender); }
     void openCityInformation(QObject *sender) override { cityInformationSenders.push_back(sender); }
 
     QWidget *main = nullptr;
     bool imVordergrund = false;
-    std::uint16_t stepSeconds = 60;
-    std::uint16_t stepPfennig = 10;
-    std::array<bool, 10> open{};
     std::vector<QObject *> citySenders;
     std::vector<QObject *> cityInformationSenders;
 };
@@ -60,6 +54,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString() + "/";
+        resetFhaupt();
         resetCalcnati();
         resetFarben();
         resetOstern();
@@ -72,6 +67,7 @@ protected:
     {
         flushDeletes();
         setCalculatorHost(nullptr);
+        resetFhaupt();
         resetCalcnati();
         resetFarben();
         resetIniutil();

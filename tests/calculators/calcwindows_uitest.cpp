@@ -43,11 +43,6 @@ namespace {
 
 class Windows : public CalculatorFixture {
 protected:
-    void SetUp() override
-    {
-        CalculatorFixture::SetUp();
-        resetFhaupt(); // the T-Online surcharges 6, 2, 7 and 5 Pf
-    }
     void TearDown() override
     {
         for (CalculatorKind k : {CalculatorKind::Europe, CalculatorKind::World, CalculatorKind::TOnline,
@@ -59,7 +54,6 @@ protected:
         EXPECT_EQ(FRechnerWelt, nullptr);
         EXPECT_EQ(FRechnerTOnline, nullptr);
         EXPECT_EQ(FRechnerCity, nullptr);
-        resetFhaupt();
     }
     void setNow(int y, int m, int d, int h, int mi) { clock.clock.set(at(y, m, d, h, mi)); }
     // Closes the window as its OK button does and runs the release (its save).
@@ -97,7 +91,7 @@ TEST_F(Windows, TheEuropeCalculatorOpensWithItsDesign)
 {
     TFRechnerEuro *w = openCalculator(FRechnerEuro);
     EXPECT_EQ(w->Caption().toStdString(), "Europa (Rechner)");
-    EXPECT_TRUE(host.open[1]);
+    EXPECT_TRUE(RechnerOffen[1]);
     EXPECT_TRUE(isStayOnTop(w));
     EXPECT_EQ(w->KDFUZuschlag, nullptr);
     EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("ButtonCityTarife")), nullptr);
@@ -187,7 +181,7 @@ TEST_F(Windows, TheEuropeSectionIsWrittenOnClosingAndReadBack)
     w->SpinEditSek->setValue(34);
     w->KHints->setChecked(false);
     closeWindow(w);
-    EXPECT_FALSE(host.open[1]);
+    EXPECT_FALSE(RechnerOffen[1]);
     EXPECT_EQ(keysOf("Calculator, Euro"),
               (std::vector<std::string>{"Tarifbereich", "Minuten", "Sekunden", "Hinweise", "20 Uhr", "Fenster"}));
     EXPECT_EQ(read("Calculator, Euro", "20 Uhr"), "Ja");
@@ -242,7 +236,7 @@ TEST_F(Windows, TheWorldCalculatorOpensWithItsDesignAndTurnOfYearTexts)
 {
     TFRechnerWelt *w = openCalculator(FRechnerWelt);
     EXPECT_EQ(w->Caption().toStdString(), "Welt (Rechner)");
-    EXPECT_TRUE(host.open[2]);
+    EXPECT_TRUE(RechnerOffen[2]);
     EXPECT_EQ(hint(w->ButtonOk).toStdString(), "Programmende");
     EXPECT_EQ(w->OSonntag->text().toStdString(), "Sa., S&o.");
     EXPECT_EQ(w->OWeihnachtsTage->text().toStdString(), "24.12-1.1.");
@@ -260,7 +254,7 @@ TEST_F(Windows, TheWorldCalculatorOpensWithItsDesignAndTurnOfYearTexts)
     EXPECT_EQ(text(w->LKosten), "1,80 DM");
 
     closeWindow(w);
-    EXPECT_FALSE(host.open[2]);
+    EXPECT_FALSE(RechnerOffen[2]);
     EXPECT_EQ(keysOf("Calculator, weltweit"),
               (std::vector<std::string>{"Tarifbereich", "Minuten", "Sekunden", "Hinweise", "Fenster"}));
     w = openCalculator(FRechnerWelt);
@@ -323,7 +317,7 @@ TEST_F(Windows, TheTOnlineCalculatorTakesTheSurchargesInForce)
 {
     TFRechnerTOnline *w = openCalculator(FRechnerTOnline);
     EXPECT_EQ(w->Caption().toStdString(), "T-Online (Rechner)");
-    EXPECT_TRUE(host.open[8]);
+    EXPECT_TRUE(RechnerOffen[8]);
     EXPECT_EQ(w->RGZone, nullptr);
     EXPECT_EQ(w->KDFUZuschlag, nullptr);
     EXPECT_EQ(w->OSonntag->text().toStdString(), "Sa., S&o., Feiertag");
@@ -357,7 +351,7 @@ TEST_F(Windows, TheTOnlineCalculatorTakesTheSurchargesInForce)
     EXPECT_EQ(text(w->LTarif), "Freizeittarif: 5-21 Uhr");
 
     closeWindow(w);
-    EXPECT_FALSE(host.open[8]);
+    EXPECT_FALSE(RechnerOffen[8]);
     EXPECT_EQ(keysOf("Calculator, T-Online"),
               (std::vector<std::string>{"Minuten", "Sekunden", "Hinweise", "Fenster"}));
     w = openCalculator(FRechnerTOnline);
@@ -372,7 +366,7 @@ TEST_F(Windows, TheCityComparisonShowsBothColumnsAndTheSavings)
 {
     TFRechnerCity *w = openCalculator(FRechnerCity);
     EXPECT_EQ(w->Caption().toStdString(), "CityPlus und CityWeekend (Rechner)");
-    EXPECT_TRUE(host.open[9]);
+    EXPECT_TRUE(RechnerOffen[9]);
     EXPECT_EQ(w->RGZone, nullptr);
     EXPECT_EQ(w->GBInformationen, nullptr);
     EXPECT_TRUE(w->CBCityPlus->checked());
@@ -423,7 +417,7 @@ TEST_F(Windows, TheCityComparisonShowsBothColumnsAndTheSavings)
     EXPECT_EQ(w->GaugeSparProzent->progress(), 0);
 
     closeWindow(w);
-    EXPECT_FALSE(host.open[9]);
+    EXPECT_FALSE(RechnerOffen[9]);
     EXPECT_EQ(keysOf("Calculator, CitySpezial"),
               (std::vector<std::string>{"Minuten", "Sekunden", "Hinweise", "CP", "CW", "Fenster"}));
     w = openCalculator(FRechnerCity);

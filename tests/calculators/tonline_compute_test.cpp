@@ -83,7 +83,7 @@ const Row rows[] = {
     {"weekend_20h_internet", true, 20, 1, 0, Internet, "+ 7,00 Pf/ Min. Zuschlag", "Freizeittarif: 5-21 Uhr",
      "Einheitenlänge: 150 Sek.", "60 Sekunden = ", "0,40 Einheiten", 40, Fuchsia, "0,19 DM", Navy},
     {"workday_0_00_charges_nothing", false, 10, 0, 0, Btx, "+ 13,00 Pf/ Min. Zuschlag",
-     "Vormittagstarif: 9-18 Uhr", "Einheitenlänge: 90 Sek.", nullptr, nullptr, 0, 0, "0,00 DM", Navy},
+     "Vormittagstarif: 9-18 Uhr", "Einheitenlänge: 90 Sek.", "Keine Einheiten", "berechnet!", -1, 0, "0,00 DM", Navy},
     {"weekend_9999_59_warns", true, 10, 9999, 59, None, Other, "Freizeittarif: 5-21 Uhr",
      "Einheitenlänge: 150 Sek.", "599.999 Sekunden = ", "3.999,99 Einheiten", 99, Lime, "680,00 DM", Red},
 };

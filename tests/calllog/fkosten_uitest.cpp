@@ -238,5 +238,44 @@ TEST_F(KostenAnzeige, SwitchesAreStoredAtOnce)
     });
 }
 
+// A start date that no calendar day has (a hand-edited or damaged file) is a
+// bad setting: the overview opens on today, reports it once, and its close
+// repairs the file. An empty item (a later item written first) is no error.
+TEST_F(KostenAnzeige, AStartDateBeyondTheCalendarTakesTodayAndIsReportedOnce)
+{
+    hauptfenster();
+    const struct Row {
+        const char *name;
+        const char *item0;
+        const char *report; // nullptr: none
+    } rows[] = {
+        {"year_beyond_an_int", " 1.00005785039900E+0012", "'1.00005785039900E+0012' is not a valid date and time"},
+        {"beyond_2_63", " 1.00000000000000E+0300", "'1.00000000000000E+0300' is not a valid date and time"},
+        {"not_a_number", " NAN", "'NAN' is not a valid date and time"},
+        {"before_day_one", " 0.00000000000000E+0000", "'0.00000000000000E+0000' is not a valid date and time"},
+        {"empty_item", "", nullptr},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        writeIni(std::string("[Protokoll]\nKosten=") + r.item0 + "," + IniFloatText(12.5L) + ",0,0," +
+                 IniFloatText(12.5L) + ",104,\n");
+        dialogs.clear();
+        auto s = kostenAnzeige([&](TFKostenAnzeige &k) {
+            EXPECT_EQ(t(k.EDatum), "Mi., 10.09.1997");
+            EXPECT_EQ(t(k.ETelKost), "12,50 DM");
+            k.ButtonAbbrechen->click();
+        });
+        EXPECT_EQ(s.caption.toStdString(), "Telefonkostenübersicht über heute");
+        if (r.report) {
+            ASSERT_EQ(dialogs.count(), 4);
+            EXPECT_TRUE(dialogs.at(3).text.endsWith(QString::fromUtf8(r.report)))
+                << dialogs.at(3).text.toStdString();
+        } else {
+            EXPECT_EQ(dialogs.count(), 0);
+        }
+        EXPECT_EQ(IniReadItemFloat("Protokoll", "Kosten", 0, 0), heute);
+    }
+}
+
 } // namespace
 } // namespace qb::testing

@@ -412,7 +412,7 @@ TEST_F(CalllogFiles, NamePartsThatLeaveTheFolderAreRefused)
     writeBytes(dir / "X.TXT", "draussen\r\n");
     struct Row {
         const char *name, *endung;
-    } rows[] = {{"../X", "TXT"}, {"..", "TXT"}, {".", "TXT"}, {"X", "../TXT"}, {"X", "T/X"}};
+    } rows[] = {{"../X", "TXT"}, {"..", "TXT"}, {".", "TXT"}, {"X", "../TXT"}, {"X", "T/X"}, {"", ""}};
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.name) + "." + r.endung);
         DateiName = r.name;

@@ -257,5 +257,25 @@ TEST_F(ZaehlerProtokoll, TheCostOverviewAfterTheCallShowsItAdded)
     EXPECT_EQ(eintraege(), "\t\tCity\t10.09.97\t10:01:40\t00:01:41\t79\t2\t0,24\r\n");
 }
 
+// The numbered scheme's last change stored as a day number beyond the
+// calendar: each start used to decode it for ever. It is a bad setting,
+// reported once; the start goes on as with nothing stored and repairs it.
+TEST_F(ZaehlerProtokoll, ALastChangeBeyondTheCalendarIsReportedOnceAndReplacedByToday)
+{
+    mitProtokoll();
+    ProtokollModus = 2;
+    IniWriteItemString("Protokoll", "Protokoll", 15, " 1.00005785039900E+0012");
+    starten();
+    ASSERT_EQ(dialogs.count(), 4);
+    EXPECT_TRUE(dialogs.at(3).text.endsWith(
+        QStringLiteral("'1.00005785039900E+0012' is not a valid date and time")));
+    EXPECT_EQ(DateiName, "QUOR0001");
+    EXPECT_EQ(IniReadItemFloat("Protokoll", "Protokoll", 15, 0), std::floor(Now()));
+    EXPECT_TRUE(std::filesystem::exists(folder + "log/QUOR0001.TXT"));
+    starten();
+    starten();
+    EXPECT_EQ(dialogs.count(), 4); // the repaired file reads without a report
+}
+
 } // namespace
 } // namespace qb::testing

@@ -156,10 +156,18 @@ TEST_F(TimeEditFixture, TextThatIsNoTimeShowsThePreviousTimeAgain)
         const char *text;
     } rows[] = {{"emptied_with_backspace", nullptr}, {"hour_25", "25:00"}, {"minute_60", "12:60"},
                 {"no_hour", ":30"}, {"letters_pasted", "ab:cd"}};
+    struct Previous {
+        const char *name;
+        TDateTime value;
+        const char *shown;
+    } previous[] = {{"10_30_today", at(10, 30), "10:30"},
+                    {"midnight_today", at(0, 0), "00:00"},
+                    {"midnight_without_date", 0.0, "00:00"}};
+    for (const Previous &p : previous)
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
+        SCOPED_TRACE(std::string(p.name) + " " + r.name);
         leave();
-        edit->SetValue(at(10, 30));
+        edit->SetValue(p.value);
         enter();
         if (r.text) {
             edit->setText(r.text);
@@ -171,15 +179,36 @@ TEST_F(TimeEditFixture, TextThatIsNoTimeShowsThePreviousTimeAgain)
         }
         changes.clear();
         leave();
-        EXPECT_EQ(shown(), "10:30");
-        EXPECT_EQ(FormatDateTime("hh:nn", edit->Value()), "10:30");
-        EXPECT_EQ(changes, std::vector<std::string>{"10:30"}) << "the restored text is a change";
+        EXPECT_EQ(shown(), p.shown);
+        EXPECT_EQ(edit->Value(), p.value);
+        EXPECT_EQ(changes, std::vector<std::string>{p.shown}) << "the restored text is a change";
     }
     // A step with text that is no time starts from the previous time.
+    edit->SetValue(at(10, 30));
     edit->setText("99");
     edit->SelectHours();
     up();
     EXPECT_EQ(shown(), "11:30");
+}
+
+TEST_F(TimeEditFixture, MidnightStaysThroughAResize)
+{
+    // Stepped from 23:00 to 00:00, given as 0 by the program, typed.
+    edit->SetValue(at(23, 0));
+    edit->SelectHours();
+    up();
+    ASSERT_EQ(shown(), "00:00");
+    edit->resize(61, 20);
+    EXPECT_EQ(shown(), "00:00");
+    EXPECT_EQ(edit->Value(), 0.0);
+
+    TTimeEdit given(&form);
+    given.SetValue(0);
+    EXPECT_EQ(given.text().toStdString(), "00:00");
+    given.setGeometry(24, 40, 57, 20);
+    given.show();
+    EXPECT_EQ(given.text().toStdString(), "00:00") << "a value given before the first sizing stays";
+    EXPECT_EQ(given.Value(), 0.0);
 }
 
 TEST_F(TimeEditFixture, KeysTypeDigitsOnlyAndChooseTheParts)

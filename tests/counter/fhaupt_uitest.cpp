@@ -377,6 +377,27 @@ TEST_F(WindowPlace, IsRestoredOnlyWhileItIsToBeSaved)
     EXPECT_EQ(w2.Top(), 20);
 }
 
+// A place that would leave the window off every screen (-40000 reads as 25536
+// in 16 bits) centres it, as no stored place does; the boxes placed at the
+// window then show on the screen too.
+TEST_F(WindowPlace, OffEveryScreenTheWindowIsCentred)
+{
+    for (const char *fenster : {"-40000,-40000", "3000,20", "10,-3000"}) {
+        SCOPED_TRACE(fenster);
+        window.reset();
+        writeIni(thisVersion + "[Extras]\nFenster speichern=Ja\nFenster=" + fenster + "\n");
+        TFMain &w = open();
+        const QRect screen = w.screen()->geometry();
+        EXPECT_EQ(w.Left(), (screen.width() - w.Width()) / 2);
+        EXPECT_EQ(w.Top(), (screen.height() - w.Height()) / 2);
+    }
+    window.reset();
+    writeIni(thisVersion + "[Extras]\nFenster speichern=Ja\nFenster=-40,-10\n");
+    TFMain &w = open();
+    EXPECT_EQ(w.Left(), -40); // partly on the screen: kept
+    EXPECT_EQ(w.Top(), -10);
+}
+
 TEST_F(WindowPlace, APersonalTariffKeepsTheTariffPanelHidden)
 {
     writeIni(thisVersion + "[Extras]\nGroß=Ja\n[Tarifbereich]\nBereich=0,8,0,0,0,0,0,0,0,1,\n");

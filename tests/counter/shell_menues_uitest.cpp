@@ -8,6 +8,9 @@
 #include <functional>
 #include "calculators/calchost.h"
 #include "calculators/calcnati.h"
+#include "calculators/calcopen.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/label.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "counterfixture.h"
@@ -305,13 +308,12 @@ TEST_F(Menues, TheNationalCalculatorTakesTheMainWindowsSettings)
     ASSERT_NE(wirt, nullptr);
     EXPECT_EQ(wirt->mainWindow(), &w);
     EXPECT_TRUE(wirt->stayOnTop());
-    EXPECT_EQ(wirt->onlineStepSeconds(), 30);
-    EXPECT_EQ(wirt->onlineStepPfennig(), 5);
-    wirt->setCalculatorOpen(4, true);
-    EXPECT_TRUE(RechnerOffen[4]);
-    EXPECT_TRUE(wirt->calculatorOpen(4));
-    EXPECT_THROW(wirt->calculatorOpen(10), ERangeError);
-    RechnerOffen[4] = false;
+    // The online step reaches the calculator through the counter's state.
+    TFRechnerNational *n = openCalculator(FRechnerNational);
+    n->SpinEditMin->setValue(1);
+    n->KDFUZuschlag->setChecked(true);
+    EXPECT_EQ(n->LKosten->caption().toStdString(), "0,22 DM"); // one unit and two steps of 30 s at 5 Pf
+    EXPECT_TRUE(RechnerOffen[0]);
     window.reset();
     EXPECT_EQ(calculatorHost(), nullptr);
 }

@@ -101,18 +101,49 @@ TEST_F(CityPlus, AClockSetBackWhileTheBudgetMessageWaitsStopsTheCallOnce)
     EXPECT_EQ(dialogs.count(), 3);
 }
 
+// The stop deducts the units of the band it ends, never those of a band
+// before it: these were deducted at their band change, or (as here, a
+// T-Online call with CityPlus ticked only after the 18 h change) were no
+// CityPlus units at all.
 TEST_F(CityPlus, TheStopDeductsTheUnitsOfTheLastBand)
 {
-    einstellungen(400, false);
-    TFMain &w = open();
-    w.CBCityPlus->setChecked(true);
-    starten();
-    sekunden(100); // 101 counted seconds: 2 units
-    EXPECT_EQ(text(w.PEinheiten), "2 (398)");
-    starten();
-    EXPECT_EQ(CityPlusBudget, 398);
-    EXPECT_EQ(dialogs.count(), 0);
-    EXPECT_EQ(summe(1), "0,12");
+    const struct Row {
+        const char *name;
+        TDateTime start;
+        bool tOnline;
+        int seconds;
+        const char *units;
+        const char *sum;
+    } rows[] = {
+        {"city_101_s_two_units", am(1997, 9, 10, 10, 0), false, 100, "2 (398)", "0,12"},
+        {"tonline_ticked_after_the_18_h_change", am(1997, 9, 10, 17, 59, 30), true, 100, "3 (398)", "0,24"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        uhrStellen(r.start, 2.0);
+        resetFhaupt();
+        einstellungen(400, false);
+        dialogs.clear();
+        TFMain &w = open();
+        if (r.tOnline) {
+            w.TabSet->setTabIndex(5);
+            starten();
+            sekunden(31); // 18:00:01: one 90-s unit booked, the 150-s band begins
+            ASSERT_TRUE(TarifGewechselt);
+            w.CBCityPlusTOnline->setChecked(true);
+        } else {
+            w.CBCityPlus->setChecked(true);
+            starten();
+        }
+        sekunden(r.seconds);
+        EXPECT_EQ(text(w.PEinheiten), r.units);
+        starten();
+        EXPECT_EQ(CityPlusBudget, 398);
+        EXPECT_EQ(dialogs.count(), 0);
+        EXPECT_EQ(summe(1), r.sum);
+        window.reset();
+        QFile::remove(QString::fromStdString(iniPath()));
+    }
 }
 
 // At 21 h CityPlus ends: the band so far is booked at the CityPlus price and,

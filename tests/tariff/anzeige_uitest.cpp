@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -101,7 +102,15 @@ TEST(EinheitenAnzeigen, PercentBandsAndTexts)
         {"band_21_40", 21, 100, 1.21L, 21, clFuchsia, "100 Sekunden = ", "1,21 Einheiten"},
         {"band_41_60", 60, 100, 1.6L, 60, clYellow, "100 Sekunden = ", "1,60 Einheiten"},
         {"band_61_80", 80, 100, 1.8L, 80, clAqua, "100 Sekunden = ", "1,80 Einheiten"},
+        {"edge_40_is_the_21_40_band", 40, 100, 1.4L, 40, clFuchsia, "100 Sekunden = ", "1,40 Einheiten"},
+        {"edge_41_begins_the_41_60_band", 41, 100, 1.41L, 41, clYellow, "100 Sekunden = ", "1,41 Einheiten"},
+        {"edge_61_begins_the_61_80_band", 61, 100, 1.61L, 61, clAqua, "100 Sekunden = ", "1,61 Einheiten"},
+        {"edge_81_begins_the_top_band", 81, 100, 1.81L, 81, clLime, "100 Sekunden = ", "1,81 Einheiten"},
         {"german_separators", 71, 1234, 13.71L, 71, clAqua, "1.234 Sekunden = ", "13,71 Einheiten"},
+        // 39 s at a unit of 2.6 s in the stored form: a hair above 15 units,
+        // which are 15 whole units, as the cost counts them.
+        {"exact_multiple_39_s_at_2_6_s_is_full", 0, 39, 39 / Real48(2.6L).value(), 100, clLime,
+         "39 Sekunden = ", "15,00 Einheiten"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -116,6 +125,34 @@ TEST(EinheitenAnzeigen, PercentBandsAndTexts)
         EXPECT_EQ(d.sekunden.caption().toStdString(), r.sekunden);
         EXPECT_EQ(d.einheiten.caption().toStdString(), r.einheiten);
     }
+}
+
+TEST(EinheitenAnzeigen, UsedPercentTakesExactMultiplesAsWhole)
+{
+    struct Row {
+        const char *name;
+        long double units;
+        std::int16_t pct;
+    };
+    const Row rows[] = {
+        {"39_s_at_2_6_s", 39 / Real48(2.6L).value(), 0},
+        {"563_s_at_5_63_s", 563 / Real48(5.63L).value(), 0},
+        {"26_s_at_2_6_s", 26 / Real48(2.6L).value(), 0},
+        {"40_s_at_2_6_s", 40 / Real48(2.6L).value(), 38},
+        {"half_a_per_cent_rounds_to_even", 2.125L, 12},
+        {"a_unit_just_begun", 3.004L, 0},
+        {"large_count_still_whole", 599999 / Real48(0.01L).value(), 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(usedPercent(r.units), r.pct);
+    }
+    // The fraction is 0 only within 2^-32 of a whole number, relative to its size.
+    const long double tol = std::ldexp(1.0L, -32);
+    EXPECT_EQ(unitFraction(15 + 15 * tol), 0);
+    EXPECT_GT(unitFraction(15 + 16 * tol), 0);
+    EXPECT_EQ(unitFraction(0.5L * tol), 0);
+    EXPECT_GT(unitFraction(2 * tol), 0);
 }
 
 TEST(EinheitenAnzeigen, PercentOutsideTheBandsKeepsTheColour)

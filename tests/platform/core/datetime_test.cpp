@@ -165,3 +165,45 @@ TEST(ClockReadings, NowDateAndTimeComeFromTheInstalledClock)
     EXPECT_EQ(Date(), 729274.0);
     EXPECT_EQ(Time(), t - 729274.0);
 }
+
+// Day numbers that no calendar date has: a damaged settings file can hold
+// them, and the decoding must refuse them instead of looping or overflowing.
+TEST(DecodeDate, ValuesBeyondTheCalendarAreAConversionError)
+{
+    const struct Row {
+        const char *name;
+        TDateTime value;
+        const char *message;
+    } rows[] = {
+        {"year_beyond_an_int", 1.00005785039900E+0012, "'1000057850399' is not a valid date and time"},
+        {"first_day_of_10000", LastDayNumber + 1, "'3652060' is not a valid date and time"},
+        {"last_moment_rounds_into_10000", LastDayNumber + 0.9999999999, nullptr},
+        {"beyond_2_63", 1e300, "'1e+300' is not a valid date and time"},
+        {"far_before_day_one", -1e19, "'-1e+19' is not a valid date and time"},
+        {"nan", std::nan(""), "'nan' is not a valid date and time"},
+        {"infinity", HUGE_VAL, "'inf' is not a valid date and time"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        int y = 0, m = 0, d = 0;
+        const std::string message = thrownMessage<EConvertError>([&] { DecodeDate(r.value, y, m, d); });
+        if (r.message)
+            EXPECT_EQ(message, r.message);
+        else
+            EXPECT_NE(message, "<nothing thrown>");
+        EXPECT_FALSE(IsValidDateTime(r.value));
+    }
+    int h = 0, n = 0, s = 0, ms = 0;
+    EXPECT_NE(thrownMessage<EConvertError>([&] { DecodeTime(1e300, h, n, s, ms); }), "<nothing thrown>");
+    EXPECT_NE(thrownMessage<EConvertError>([&] { WeekDay(std::nan("")); }), "<nothing thrown>");
+}
+
+TEST(IsValidDateTime, FromTheFirstMomentOfYearOneToTheLastOfYear9999)
+{
+    EXPECT_TRUE(IsValidDateTime(1));
+    EXPECT_TRUE(IsValidDateTime(LastDayNumber + EncodeTime(23, 59, 59, 999)));
+    EXPECT_TRUE(IsValidDateTime(EncodeDate(1996, 12, 5) + 0.5));
+    EXPECT_FALSE(IsValidDateTime(0.999));
+    EXPECT_FALSE(IsValidDateTime(-5));
+    EXPECT_FALSE(IsValidDateTime(LastDayNumber + 1));
+}

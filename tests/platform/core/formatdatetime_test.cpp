@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "thrown.h"
@@ -110,4 +111,16 @@ TEST(FormatDateTime, ANegativeDurationIsADivisionError)
 {
     const TDateTime setBack = -1.0 / 24;
     EXPECT_EQ(thrownMessage<EDivByZero>([&] { FormatDateTime("hhh:mm:ss", setBack); }), "Division by zero");
+}
+
+TEST(FormatDateTime, AValueBeyondTheCalendarIsAConversionErrorWhateverThePattern)
+{
+    for (const char *pattern : {"ddd., dd.mm.yyyy", "hh:nn", "'text only'"}) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(thrownMessage<EConvertError>([&] { FormatDateTime(pattern, 1.00005785039900E+0012); }),
+                  "'1000057850399' is not a valid date and time");
+        EXPECT_NE(thrownMessage<EConvertError>([&] { FormatDateTime(pattern, std::nan("")); }),
+                  "<nothing thrown>");
+    }
+    EXPECT_EQ(FormatDateTime("dd.mm.yyyy", LastDayNumber), "31.12.9999");
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
 #include "platform/core/real48.h"
+#include "thrown.h"
 
 using namespace qb;
 
@@ -144,4 +146,29 @@ TEST(IntToStr, DecimalWithMinus)
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-32768), "-32768");
     EXPECT_EQ(IntToStr(1500), "1500");
+}
+
+// No amount, count or duration of the system is that large: only a damaged
+// file gives one, and its text would run to hundreds of digits.
+TEST(FormatFloat, NoNumberAndValuesFrom2To63AreAConversionError)
+{
+    const struct Row {
+        const char *name;
+        long double value;
+    } rows[] = {
+        {"nan", std::nanl("")},
+        {"infinity", HUGE_VALL},
+        {"minus_infinity", -HUGE_VALL},
+        {"two_to_63", 0x1p63L},
+        {"minus_1e300", -1e300L},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(thrownMessage<EConvertError>([&] { FormatFloat("0", r.value); }),
+                  "Invalid floating point operation");
+        EXPECT_EQ(thrownMessage<EConvertError>([&] { FloatToStrFixed(r.value, 7, 2); }),
+                  "Invalid floating point operation");
+    }
+    // 18 significant digits, as ever.
+    EXPECT_EQ(FormatFloat("0", 0x1p63L - 1024), "9223372036854774780");
 }

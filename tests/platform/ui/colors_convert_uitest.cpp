@@ -1,6 +1,7 @@
 // Colours: the $BBGGRR value against Qt's colours, the system colours and
 // their table, what a widget keeps of the colour set on it, the picker seam.
 #include <QApplication>
+#include <climits>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -55,6 +56,8 @@ TEST(Colors, EveryKindOfValuePaintsAsTheTableSays)
         {"clBtnHighlight_-21_is_white", clBtnHighlight, 0xFF, 0xFF, 0xFF},
         {"palette_relative_high_byte_2_shows_low_24_bits", 0x020000FF, 0xFF, 0, 0},
         {"palette_index_high_byte_1_shows_low_24_bits", 0x01E8FFFF, 0xFF, 0xFF, 0xE8},
+        {"below_the_system_colours_is_black", -22, 0, 0, 0},
+        {"lowest_int_is_black", INT32_MIN, 0, 0, 0},
     };
     for (const ColorRow &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,4 +1,4 @@
-#include "setup/dirbox.h"
+#include "platform/ui/dirbox.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QStyle>
 
-namespace qb::setup {
+namespace qb {
 
 namespace {
 
@@ -244,4 +244,4 @@ QString TDriveComboBox::mountPointOf(const QString &path, const QStringList &mou
     return best;
 }
 
-} // namespace qb::setup
+} // namespace qb

@@ -1,5 +1,6 @@
 #pragma once
-// The drive and directory boxes of the wizard. Linux has no drive letters:
+// The drive and directory boxes of the folder choices (setup's wizard, the
+// log folder). Linux has no drive letters:
 // the drive box lists the mounted file systems by their mount points, the
 // directory box shows the folder tree of the chosen one. Both list folders
 // with QDir at once (QFileSystemModel would fill them later).
@@ -9,7 +10,7 @@
 
 #include "platform/ui/control.h"
 
-namespace qb::setup {
+namespace qb {
 
 class TDirectoryListBox : public Control<QTreeWidget> {
     Q_OBJECT
@@ -71,4 +72,4 @@ private:
     bool m_setting = false;
 };
 
-} // namespace qb::setup
+} // namespace qb
