@@ -19,11 +19,8 @@ CalculatorDisplay computeEuro(const EuroInput &in, bool gaugeVisible, const Calc
     } else {
         tariff = TarifzeitEuro(in.hour, in.zone, tag);
     }
-    CalculatorDisplay d;
-    d.tariffText = std::move(tariff);
-    d.unitLengthText = unitLengthText(L);
-    chargeByUnits(d, durationSeconds(in.minutes, in.seconds), L.value(), gaugeVisible, colors);
-    return d;
+    return chargeAtUnitLength(std::move(tariff), L, durationSeconds(in.minutes, in.seconds), gaugeVisible,
+                              colors);
 }
 
 } // namespace qb

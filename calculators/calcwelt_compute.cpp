@@ -16,11 +16,8 @@ CalculatorDisplay computeWorld(const WorldInput &in, bool gaugeVisible, const Ca
     } else {
         tariff = TarifzeitWelt(in.hour, in.zone, tag);
     }
-    CalculatorDisplay d;
-    d.tariffText = std::move(tariff);
-    d.unitLengthText = unitLengthText(L);
-    chargeByUnits(d, durationSeconds(in.minutes, in.seconds), L.value(), gaugeVisible, colors);
-    return d;
+    return chargeAtUnitLength(std::move(tariff), L, durationSeconds(in.minutes, in.seconds), gaugeVisible,
+                              colors);
 }
 
 } // namespace qb

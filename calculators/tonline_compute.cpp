@@ -26,11 +26,9 @@ TOnlineDisplay computeTOnline(const TOnlineInput &in, bool gaugeVisible, const C
     // Every started minute costs the surcharge.
     const Real48 minutes = AufEinheitenRunden(static_cast<long double>(s) / 60, 1);
     const Real48 surcharge = minutes.value() * z / 100;
+    t.display = chargeAtUnitLength(TarifzeitNational(in.hour, tag, City), TarifNational[in.hour][City][tag], s,
+                                   gaugeVisible, colors);
     CalculatorDisplay &d = t.display;
-    d.tariffText = TarifzeitNational(in.hour, tag, City);
-    const Real48 L = TarifNational[in.hour][City][tag];
-    d.unitLengthText = unitLengthText(L);
-    chargeByUnits(d, s, L.value(), gaugeVisible, colors);
     d.cost = d.cost + surcharge.value();
     d.costText = costDisplay(d.cost, colors);
     return t;
