@@ -8,14 +8,12 @@
 #include "calculators/calcdays.h"
 #include "tariff/ostern.h"
 #include "tariff/werkzeug.h"
+#include "computetest.h"
 
 using namespace qb;
+using namespace qb::test;
 
 namespace {
-
-constexpr auto Werktag = ForeignDay::Werktag;
-constexpr auto Wochenende = ForeignDay::Wochenende;
-constexpr auto Jahreswechsel = ForeignDay::Jahreswechsel;
 
 struct Row {
     const char *name;

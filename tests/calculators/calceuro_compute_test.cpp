@@ -16,10 +16,6 @@ using namespace qb::test;
 
 namespace {
 
-constexpr auto Werktag = ForeignDay::Werktag;
-constexpr auto Wochenende = ForeignDay::Wochenende;
-constexpr auto Jahreswechsel = ForeignDay::Jahreswechsel;
-
 struct Row {
     const char *name;
     int zone;
