@@ -64,19 +64,22 @@ double TFSpinEdit::Value() const
 
 void TFSpinEdit::setValue(double x)
 {
+    QString t;
     try {
-        const QString t = QString::fromStdString(FormatSpinValue(ClampToRange(x), m_precision));
-        if (t == text())
-            return;
-        m_settingValue = true;
-        setText(t);
-        m_settingValue = false;
-        if (OnChange)
-            OnChange(this);
+        t = QString::fromStdString(FormatSpinValue(ClampToRange(x), m_precision));
     } catch (...) {
-        // Setting the value never fails, not even through its change handler.
-        m_settingValue = false;
+        // A value that cannot be shown leaves the text as it is.
+        return;
     }
+    if (t == text())
+        return;
+    m_settingValue = true;
+    setText(t);
+    m_settingValue = false;
+    // Setting the value never throws: an error of the change handler goes to
+    // the application's report, as one of a typed change does.
+    if (OnChange)
+        guarded([this] { OnChange(this); });
 }
 
 double TFSpinEdit::ClampToRange(double x) const

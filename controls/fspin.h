@@ -22,8 +22,9 @@ public:
     // text is not clamped here: a value typed out of range reads as typed.
     double Value() const;
     // Clamps, formats with 7 significant digits and Precision decimals
-    // ("5,00") and fires OnChange when the text changes. Never throws: an
-    // error of the formatting or of the change handler is dropped.
+    // ("5,00") and fires OnChange when the text changes. Never throws: a value
+    // that cannot be formatted is dropped, an error of the change handler
+    // goes to the application's report.
     void setValue(double x);
 
     // MinValue equal to MaxValue (both 0 at first) means no range at all.

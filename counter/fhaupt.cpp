@@ -346,6 +346,24 @@ void TFMain::OnlineDienstAnwenden()
     MTOnline2->setVisible(TOnlineNutzung);
 }
 
+void TFMain::OnlineDienstUebernehmen()
+{
+    if (zaehltGerade()) {
+        m_onlineNachStopp = true;
+        MTOnline2->setVisible(TOnlineNutzung);
+        return;
+    }
+    m_onlineNachStopp = false;
+    OnlineDienstAnwenden();
+    CBOnlineZuschlag->setChecked(false);
+}
+
+void TFMain::OnlineDienstNachStopp()
+{
+    if (m_onlineNachStopp)
+        OnlineDienstUebernehmen();
+}
+
 void TFMain::LampenAnwenden()
 {
     TimerLED->setInterval(LEDBlinkzeit);

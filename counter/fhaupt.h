@@ -434,6 +434,12 @@ public:
     void FarbenAnwenden();
     void CityTarifeAnwenden();
     void OnlineDienstAnwenden();
+    // The online page of the options window taken: the services offered,
+    // and the online box unchecked. A call being counted keeps its online box
+    // and panel until the stop, which takes the page then (unchecking the
+    // box would drop the surcharge counted so far at the next tick).
+    void OnlineDienstUebernehmen();
+    void OnlineDienstNachStopp();
     // The switches and choices the user changes on the window (menu checks,
     // fonts, tariff choice, place) into their variables, for the saving.
     void einstellungenErfassen();
@@ -475,6 +481,7 @@ private:
     QWidget *m_client = nullptr;
     bool m_zentriert = true;    // position mode: centred on the screen
     bool m_meldetFehler = false; // the error report's boxes are open
+    bool m_onlineNachStopp = false; // the online page waits for the stop
 };
 
 } // namespace qb

@@ -141,15 +141,19 @@ TFont TFMain::SchriftWaehlen(const TFont &Schrift)
 
 void TFMain::Schriftformatieren1Click(QObject *)
 {
-    // During a cost warning the picker starts from the warning colour. A
-    // cancelled picker gives that font back, which must not become the
-    // normal colour, so an unchanged font changes nothing at all.
-    const TFont alt = fontOf(PVerbindungsDauer);
-    const TFont neu = SchriftWaehlen(alt);
-    if (neu == alt)
-        return;
-    for (TPanel *p : zaehlerAnzeigen())
+    // The picker starts from the normal colour, not from the font the panels
+    // show: during a cost warning they carry the warning colour, which would
+    // become the normal one when the user changes only the size. A panel that
+    // shows the warning keeps its colour; the tick decides it as before.
+    TFont start = fontOf(PVerbindungsDauer);
+    start.setColor(SchriftfarbeNormal);
+    const TFont neu = SchriftWaehlen(start);
+    for (TPanel *p : zaehlerAnzeigen()) {
+        const TColor gezeigt = fontColorOf(p);
         applyFont(p, neu);
+        if (gezeigt != SchriftfarbeNormal)
+            applyFontColor(p, gezeigt);
+    }
     SchriftfarbeNormal = neu.color();
 }
 

@@ -169,6 +169,8 @@ void TFMain::menuesVerbinden()
     bind(MInfo, &TFMain::SpeedInfoClick);
     bindSpeed(SpeedInfo, &TFMain::SpeedInfoClick);
     bind(MGewinnspiel, &TFMain::MGewinnspielClick);
+    bind(Optionen1, &TFMain::Optionen1Click);
+    bindSpeed(SpeedButtonOptionen, &TFMain::Optionen1Click);
     ILumo->OnDblClick = [this](QObject *Sender) { ILumoDblClick(Sender); };
 
     // Information windows.

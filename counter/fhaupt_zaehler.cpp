@@ -154,6 +154,7 @@ void stoppen(TFMain &w)
     w.TabSet->setEnabled(true);
     applyFontColor(w.TabSet, clBlack);
     w.CBOnlineZuschlag->setEnabled(true);
+    w.OnlineDienstNachStopp();
     w.TarifMenueFreigeben(true);
     w.PopUpCityPlus->setEnabled(visibleFlag(w.CBCityPlus));
     systemMenueBeschriften(w, u("&Zähler starten"));

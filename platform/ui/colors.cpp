@@ -267,11 +267,15 @@ void installGermanPickerTexts()
     QCoreApplication::installTranslator(texts);
 }
 
-TColor pickColor(QWidget *parent, TColor current)
+std::optional<TColor> chooseColor(QWidget *parent, TColor current)
 {
     const ColorPicker &picker = colorPickerSlot();
-    const std::optional<TColor> chosen = picker ? picker(parent, current) : runColorDialog(parent, current);
-    return chosen ? *chosen : current;
+    return picker ? picker(parent, current) : runColorDialog(parent, current);
+}
+
+TColor pickColor(QWidget *parent, TColor current)
+{
+    return chooseColor(parent, current).value_or(current);
 }
 
 void setColorPicker(ColorPicker picker)

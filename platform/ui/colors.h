@@ -94,6 +94,9 @@ QPalette::ColorRole textRoleOf(const QWidget *w);
 // or `current` itself when cancelled. Tests replace the dialog.
 using ColorPicker = std::function<std::optional<TColor>(QWidget *parent, TColor current)>;
 TColor pickColor(QWidget *parent, TColor current);
+// The same dialog for a caller that must tell a cancel from a confirmed
+// choice of the same colour: none when cancelled.
+std::optional<TColor> chooseColor(QWidget *parent, TColor current);
 void setColorPicker(ColorPicker picker); // empty: the real dialog again
 
 // German texts for the colour and font dialogs (and their OK / Abbrechen),

@@ -230,11 +230,15 @@ std::optional<TFont> runFontDialog(QWidget *parent, const TFont &current)
 
 } // namespace
 
-TFont pickFont(QWidget *parent, const TFont &current)
+std::optional<TFont> chooseFont(QWidget *parent, const TFont &current)
 {
     const FontPicker &picker = fontPickerSlot();
-    const std::optional<TFont> chosen = picker ? picker(parent, current) : runFontDialog(parent, current);
-    return chosen ? *chosen : current;
+    return picker ? picker(parent, current) : runFontDialog(parent, current);
+}
+
+TFont pickFont(QWidget *parent, const TFont &current)
+{
+    return chooseFont(parent, current).value_or(current);
 }
 
 void setFontPicker(FontPicker picker)

@@ -76,6 +76,8 @@ TColor fontColorOf(const QWidget *w);
 // font, or `current` itself when cancelled. Tests replace the dialog.
 using FontPicker = std::function<std::optional<TFont>(QWidget *parent, const TFont &current)>;
 TFont pickFont(QWidget *parent, const TFont &current);
+// The same dialog, none when cancelled.
+std::optional<TFont> chooseFont(QWidget *parent, const TFont &current);
 void setFontPicker(FontPicker picker); // empty: the real dialog again
 
 } // namespace qb

@@ -30,8 +30,13 @@ TSpinEdit::TSpinEdit(QWidget *parent) : Control<QLineEdit>(parent), button_(new 
 
 int TSpinEdit::value() const
 {
+    return number().value_or(min_);
+}
+
+std::optional<int> TSpinEdit::number() const
+{
     // A whole number with an optional sign, blanks allowed in front only;
-    // anything else (empty, letters, too large) is MinValue.
+    // anything else (empty, letters, too large) is none.
     const QString t = text();
     int i = 0;
     while (i < t.size() && t[i] == QLatin1Char(' '))
@@ -40,18 +45,20 @@ int TSpinEdit::value() const
     if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
         negative = t[i++] == QLatin1Char('-');
     if (i == t.size())
-        return min_;
+        return std::nullopt;
     long long v = 0;
     for (; i < t.size(); ++i) {
         if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
-            return min_;
+            return std::nullopt;
         v = v * 10 + (t[i].unicode() - '0');
         if (v > 1LL + INT_MAX)
-            return min_;
+            return std::nullopt;
     }
     if (negative)
         v = -v;
-    return v < INT_MIN || v > INT_MAX ? min_ : int(v);
+    if (v < INT_MIN || v > INT_MAX)
+        return std::nullopt;
+    return int(v);
 }
 
 int TSpinEdit::checkValue(long long v) const

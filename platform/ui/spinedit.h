@@ -6,6 +6,7 @@
 // activation, or a popup opening, is no exit. Text that is no number reads
 // as MinValue. OnChange runs for every change of the text, typed, spun or
 // set by the program.
+#include <optional>
 #include <QLineEdit>
 #include "platform/ui/control.h"
 
@@ -19,6 +20,9 @@ public:
     explicit TSpinEdit(QWidget *parent = nullptr);
 
     int value() const;
+    // The number the text holds; none for text that is no number (which
+    // value() reads as MinValue).
+    std::optional<int> number() const;
     // Sets the text to the value, clamped while MinValue and MaxValue differ.
     void setValue(int value);
 

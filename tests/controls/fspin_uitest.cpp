@@ -15,6 +15,7 @@
 
 #include "controls/fspin.h"
 #include "platform/core/regional.h"
+#include "platform/ui/application.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/form.h"
 #include "platform/ui/spinbutton.h"
@@ -317,11 +318,15 @@ TEST_F(FSpinEditFixture, ChangeHandlerRunsOnRealChangesOnly)
     EXPECT_EQ(changes.back(), "5,001");
 }
 
-TEST_F(FSpinEditFixture, SettingTheValueNeverThrows)
+TEST_F(FSpinEditFixture, SettingTheValueNeverThrowsAndReportsTheHandlersError)
 {
+    std::vector<std::string> reports;
+    setExceptionHandler([&](const std::exception &e) { reports.push_back(e.what()); });
     edit->OnChange = [](QObject *) { throw std::runtime_error("handler failed"); };
     EXPECT_NO_THROW(edit->setValue(7));
     EXPECT_EQ(shown(), QStringLiteral("7,00"));
+    EXPECT_EQ(reports, std::vector<std::string>{"handler failed"});
+    setExceptionHandler({});
 }
 
 TEST_F(FSpinEditFixture, GrowsToItsMinimumHeightAtOnce)

@@ -184,7 +184,7 @@ TEST_F(AnzeigePicker, CounterPanelsTakeTheColourAndFontTogether)
     EXPECT_EQ(SchriftfarbeNormal, clNavy);
 }
 
-TEST_F(AnzeigePicker, CancelledFontPickerDuringAWarningKeepsTheNormalColour)
+TEST_F(AnzeigePicker, FontPickerDuringAWarningStartsFromTheNormalColour)
 {
     TFMain &w = open();
     const TColor normal = SchriftfarbeNormal;
@@ -193,14 +193,16 @@ TEST_F(AnzeigePicker, CancelledFontPickerDuringAWarningKeepsTheNormalColour)
     schrift = std::nullopt;
     w.Schriftformatieren1->trigger();
     ASSERT_EQ(schriftStarts.size(), 1u);
-    EXPECT_EQ(schriftStarts[0].color(), clRed);
+    EXPECT_EQ(schriftStarts[0].color(), normal);
     EXPECT_EQ(SchriftfarbeNormal, normal);
+    EXPECT_EQ(fontColorOf(w.PSummeDM), clRed);
 
     TFont neu = schriftStarts[0];
     neu.setColor(clGreen);
     schrift = neu;
     w.Schriftformatieren1->trigger();
     EXPECT_EQ(SchriftfarbeNormal, clGreen);
+    EXPECT_EQ(fontColorOf(w.PSummeDM), clRed); // the warning shows until the tick decides
 }
 
 TEST_F(AnzeigePicker, StartButtonColoursShowOnlyInTheirState)

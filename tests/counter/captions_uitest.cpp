@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     FRechnerCity->SpinEditSek->setValue(56);
                                 }},
                       WindowRow{"connection_information", [](TFMain &) { VerbindungsInfoZeigen(QStringLiteral("&Ok")); }},
-                      WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }}),
+                      WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }},
+                      WindowRow{"options", [](TFMain &w) { w.Optionen1Click(nullptr); }}),
     [](const ::testing::TestParamInfo<WindowRow> &i) { return std::string(i.param.name); });
 
 } // namespace
