@@ -1,5 +1,7 @@
 #include "calculators/calcframe.h"
 
+#include <initializer_list>
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -284,6 +286,12 @@ void CalculatorFrame::createOnlineBox()
     KDFUZuschlag->hide();
     KDFUZuschlag->raise(); // it sits over the zone group's free corner
     KDFUZuschlag->OnClick = [this](QObject *s) { KDFUZuschlagClick(s); };
+}
+
+void CalculatorFrame::lowerFootRow(int dy)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ILumo, KHints, ButtonOk})
+        w->move(w->x(), w->y() + dy);
 }
 
 void CalculatorFrame::onChecked(QRadioButton *r, std::function<void(QObject *)> handler)

@@ -152,6 +152,10 @@ protected:
 
     void createTimeEdit(); // TimeEditZeitpunkt with "Uhr" in GBTarifzeit
     void createOnlineBox(); // KDFUZuschlag, hidden until the window shows
+    // Moves the foot row (ILumo, KHints, ButtonOk) dy pixels down, for a
+    // calculator whose results need more room; the window's height follows
+    // the OK button at creation.
+    void lowerFootRow(int dy);
 
     // --- hooks of creation, in the order FormCreate calls them ---------------
     // Before: client size from the OK button, hint of KHints, the caption.

@@ -47,6 +47,16 @@ void chargeByUnits(CalculatorDisplay &d, Longint seconds, long double unitLength
     d.costText = costDisplay(d.cost, colors);
 }
 
+CalculatorDisplay chargeAtUnitLength(std::string tariffText, Real48 unitLength, Longint seconds,
+                                     bool gaugeVisible, const CalculatorColors &colors)
+{
+    CalculatorDisplay d;
+    d.tariffText = std::move(tariffText);
+    d.unitLengthText = unitLengthText(unitLength);
+    chargeByUnits(d, seconds, unitLength.value(), gaugeVisible, colors);
+    return d;
+}
+
 Real48 onlineSurcharge(Longint seconds, Word stepSeconds, Word stepPfennig)
 {
     // The options window never lets either be 0; a hand-edited settings file

@@ -71,6 +71,11 @@ Real48 unitsCost(long double units);
 void chargeByUnits(CalculatorDisplay &d, Longint seconds, long double unitLength, bool gaugeVisible,
                    const CalculatorColors &colors);
 
+// The display of s seconds at `unitLength` s per unit: the tariff text, the
+// unit length text, the units display and the cost (chargeByUnits).
+CalculatorDisplay chargeAtUnitLength(std::string tariffText, Real48 unitLength, Longint seconds,
+                                     bool gaugeVisible, const CalculatorColors &colors);
+
 // The online-service surcharge for s seconds: each started step costs its
 // price (s / step s x price Pf / 100, rounded up to whole price / 100 DM).
 // A step of 0 s or a price of 0 Pf defines no surcharge and adds nothing.

@@ -110,13 +110,8 @@ void TFRechnerNational::prepareControls()
 
 void TFRechnerNational::preselectDay()
 {
-    switch (TagesTyp(Date(), FeiertagsnamenPuffer)) {
-    case 0: OWerktag->setChecked(true); break;
-    case 1: OSonntag->setChecked(true); break;
-    case 2: OFeiertag->setChecked(true); break;
-    case 3: OWeihnachtsWerktage->setChecked(true); break;
-    default: break;
-    }
+    calc::checkDayRadio(TagesTyp(Date(), FeiertagsnamenPuffer),
+                        {OWerktag, OSonntag, OFeiertag, OWeihnachtsWerktage});
 }
 
 int TFRechnerNational::dayIndex() const
@@ -182,6 +177,7 @@ void TFRechnerNational::KVordergrundClick(QObject *)
 
 void TFRechnerNational::ButtonCityTarifeClick(QObject *Sender)
 {
+    // The main window opens the City comparison, or brings it to the front.
     if (CalculatorHost *host = calculatorHost())
         host->openCityCalculator(Sender);
 }

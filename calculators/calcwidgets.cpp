@@ -50,6 +50,12 @@ QRadioButton *dayRadio(QWidget *parent, const char *name, const QString &caption
     return r;
 }
 
+void checkDayRadio(int tagesTyp, std::initializer_list<QRadioButton *> byType)
+{
+    if (tagesTyp >= 0 && tagesTyp < static_cast<int>(byType.size()))
+        byType.begin()[tagesTyp]->setChecked(true);
+}
+
 TCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
                     const QString &hint)
 {

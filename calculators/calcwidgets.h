@@ -39,6 +39,10 @@ TFont navyFont(TFontStyles style = {}, int pixelHeight = 11);
 // A radio button 17 pixels high; the hint is the short hint (a "|" follows).
 QRadioButton *dayRadio(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
                        const QString &hint);
+// Checks the radio that stands for the day type (TagesTyp: 0 workday,
+// 1 Saturday or Sunday, 2 holiday, 3 27-30 December) in `byType`; a type
+// without a radio keeps the checked one.
+void checkDayRadio(int tagesTyp, std::initializer_list<QRadioButton *> byType);
 // A check box; hint as the form stores it (with its "|"), none when empty.
 TCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
                     const QString &hint = {});

@@ -4,14 +4,18 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
-#include "calculators/calchost.h"
 #include "calculators/calc0137.h"
 #include "calculators/calc0180.h"
 #include "calculators/calc0190.h"
+#include "calculators/calceuro.h"
+#include "calculators/calchost.h"
 #include "calculators/calcmobl.h"
 #include "calculators/calcnati.h"
-#include "calculators/calcpers.h"
 #include "calculators/calcopen.h"
+#include "calculators/calcpers.h"
+#include "calculators/calcplus.h"
+#include "calculators/calcwelt.h"
+#include "calculators/tonline.h"
 #include "calllog/calloghost.h"
 #include "calllog/fkosten.h"
 #include "calllog/fprotkol_def.h"
@@ -38,10 +42,12 @@ class Rechnerwirt final : public CalculatorHost {
 public:
     QWidget *mainWindow() const override { return FMain; }
     bool stayOnTop() const override { return FMain && FMain->MImVordergrund->checked(); }
-    // SpeedCityTarifeClick opens the City comparison calculator, which comes
-    // with that window; until then the national calculator's button has
-    // nothing to open.
-    void openCityCalculator(QObject *) override {}
+    // The national calculator's City button.
+    void openCityCalculator(QObject *sender) override
+    {
+        if (FMain)
+            FMain->SpeedCityTarifeClick(sender);
+    }
     // The City comparison calculator's "Mehr Informationen".
     void openCityInformation(QObject *sender) override
     {
@@ -150,7 +156,11 @@ void TFMain::menuesVerbinden()
     bindOpener(M0137, Speed0137, &TFMain::M0137Click);
     bindOpener(M0180x, Speed0180, &TFMain::M0180xClick);
     bindOpener(M0190x, Speed0190, &TFMain::M0190xClick);
+    bindOpener(MTOnline, SpeedTOnline, &TFMain::MTOnlineClick);
+    bindOpener(MEuropa, SpeedEuropa, &TFMain::MEuropaClick);
+    bindOpener(MWelt, SpeedWelt, &TFMain::MWeltClick);
     bindOpener(MPersnlicherTarif, SpeedMeinTarif, &TFMain::MPersnlicherTarifClick);
+    bindOpener(MCityPlusundCityWeenkend, SpeedCityTarife, &TFMain::SpeedCityTarifeClick);
 
     // Modal windows.
     bind(Gesamtkostenbetrachten1, &TFMain::MGesamtkostenbetrachten1Click);
@@ -287,9 +297,29 @@ void TFMain::M0190xClick(QObject *)
     openCalculator(FRechner0190);
 }
 
+void TFMain::MTOnlineClick(QObject *)
+{
+    openCalculator(FRechnerTOnline);
+}
+
+void TFMain::MEuropaClick(QObject *)
+{
+    openCalculator(FRechnerEuro);
+}
+
+void TFMain::MWeltClick(QObject *)
+{
+    openCalculator(FRechnerWelt);
+}
+
 void TFMain::MPersnlicherTarifClick(QObject *)
 {
     openCalculator(FRechnerPers);
+}
+
+void TFMain::SpeedCityTarifeClick(QObject *)
+{
+    openCalculator(FRechnerCity);
 }
 
 void TFMain::rechnerSchliessen()

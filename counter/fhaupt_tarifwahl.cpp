@@ -10,6 +10,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/tabset.h"
+#include "tariff/tariffrules.h"
 
 namespace qb {
 
@@ -109,8 +110,7 @@ void TFMain::RGZoneNationalClick(QObject *)
 
 void TFMain::RGZoneEuroClick(QObject *)
 {
-    // "bis 20 Uhr" concerns Euro 1 and Euro City only.
-    KBis20Uhr->setEnabled(RGZoneEuro->itemIndex() != 1);
+    KBis20Uhr->setEnabled(Bis20UhrZone(RGZoneEuro->itemIndex()));
     Tarifart = RangeCast<std::uint8_t>(TabSet->tabIndex());
     TarifBestimmen(false, true);
 }

@@ -21,8 +21,10 @@ int MobilfunkSpalte(int netz)
 
 bool Bis20UhrGilt(int tag, int stunde, int zone)
 {
-    return tag == 0 && stunde >= 8 && stunde <= 19 && (zone == 0 || zone == 2);
+    return tag == 0 && stunde >= 8 && stunde <= 19 && Bis20UhrZone(zone);
 }
+
+bool Bis20UhrZone(int zone) { return zone == 0 || zone == 2; }
 
 Real48 Bis20UhrTakt(int zone) { return TarifEuro[17][zone][0]; }
 

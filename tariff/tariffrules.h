@@ -16,6 +16,9 @@ int MobilfunkSpalte(int netz);
 // and 2) when the caller asks for it; from 8 to 19 h the unit is then that of
 // Bis20UhrTakt.
 bool Bis20UhrGilt(int tag, int stunde, int zone);
+// The zones that know the rule (Euro 1 and Euro City): the "bis 20 Uhr" box
+// is offered for them only.
+bool Bis20UhrZone(int zone);
 // The unit length (s) of the standard tariff of the zone, as at 17 h.
 Real48 Bis20UhrTakt(int zone);
 

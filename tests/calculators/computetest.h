@@ -6,12 +6,18 @@
 
 #include <string>
 
+#include "calculators/calcdays.h"
 #include "calculators/calcframe_display.h"
 
 namespace qb::test {
 
 constexpr ColorRef Red = 0x0000FF, Fuchsia = 0xFF00FF, Yellow = 0x00FFFF, Aqua = 0xFFFF00,
-                   Lime = 0x00FF00, Navy = 0x800000;
+                   Lime = 0x00FF00, Navy = 0x800000, Gray = 0x808080;
+
+// The day radios of the Europe and world calculators.
+constexpr auto Werktag = ForeignDay::Werktag;
+constexpr auto Wochenende = ForeignDay::Wochenende;
+constexpr auto Jahreswechsel = ForeignDay::Jahreswechsel;
 
 // The period text of the personal, 0180 and 0190 tariffs.
 constexpr const char *AnyTime = "Tarif gilt zu jeder Zeit!";

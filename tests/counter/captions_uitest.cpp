@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 #include "calculators/calcnati.h"
+#include "calculators/calcplus.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/spinedit.h"
 #include "calllog/fkosten.h"
 #include "calllog/fnummer.h"
 #include "platform/ui/modal.h"
@@ -71,6 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowRow{"service_0190_calculator", [](TFMain &w) { w.M0190xClick(nullptr); }},
                       WindowRow{"service_0180_calculator", [](TFMain &w) { w.M0180xClick(nullptr); }},
                       WindowRow{"service_0137_calculator", [](TFMain &w) { w.M0137Click(nullptr); }},
+                      WindowRow{"europe_calculator", [](TFMain &w) { w.MEuropaClick(nullptr); }},
+                      WindowRow{"world_calculator", [](TFMain &w) { w.MWeltClick(nullptr); }},
+                      WindowRow{"t_online_calculator", [](TFMain &w) { w.MTOnlineClick(nullptr); }},
+                      WindowRow{"city_comparison", [](TFMain &w) { w.SpeedCityTarifeClick(nullptr); }},
+                      WindowRow{"city_comparison_with_both_tariffs",
+                                [](TFMain &w) {
+                                    w.SpeedCityTarifeClick(nullptr);
+                                    FRechnerCity->CBCityWeekend->setChecked(true);
+                                    FRechnerCity->SpinEditMin->setValue(1234);
+                                    FRechnerCity->SpinEditSek->setValue(56);
+                                }},
                       WindowRow{"connection_information", [](TFMain &) { VerbindungsInfoZeigen(QStringLiteral("&Ok")); }},
                       WindowRow{"cost_overview", [](TFMain &) { KostenAnzeigeZeigen(); }},
                       WindowRow{"options", [](TFMain &w) { w.Optionen1Click(nullptr); }}),

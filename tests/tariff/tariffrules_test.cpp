@@ -42,6 +42,10 @@ TEST(Bis20Uhr, WorkdayHoursOfEuro1AndEuroCity)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(Bis20UhrGilt(r.tag, r.stunde, r.zone), r.gilt);
     }
+    // The box is offered for the zones that know the rule.
+    EXPECT_TRUE(Bis20UhrZone(0));
+    EXPECT_FALSE(Bis20UhrZone(1));
+    EXPECT_TRUE(Bis20UhrZone(2));
     // The unit of the day hours' standard tariff, taken at 17 h.
     EXPECT_EQ(Bis20UhrTakt(0).value(), TarifEuro[17][0][0].value());
     EXPECT_EQ(Bis20UhrTakt(2).value(), TarifEuro[17][2][0].value());
