@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -303,6 +304,15 @@ void TForm3D::showEvent(QShowEvent *e)
 int TForm3D::ShowModal()
 {
     QPointer<TForm3D> self(this);
+    // A modal window belongs to the window it was opened from (the active
+    // one), as on the old platform: the window manager keeps a transient above
+    // its transient parent, so it is not hidden behind that window when the
+    // window stays on top while the window's own parent does not.
+    if (QWidget *active = QApplication::activeWindow(); active && active != this && active->isVisible()) {
+        winId();
+        if (QWindow *own = windowHandle(); own && active->windowHandle())
+            own->setTransientParent(active->windowHandle());
+    }
     m_inModal = true;
     m_modalResult = mrNone;
     m_freeAfterModal = false;

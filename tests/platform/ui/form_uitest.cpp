@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include "platform/ui/qtprint.h"
 #include <string>
@@ -296,6 +297,24 @@ TEST_F(FormTest, AModalWindowThatFreesItselfIsDeletedAfterTheShowing)
     EXPECT_FALSE(alive.isNull()); // still readable right after the showing
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FormTest, AModalWindowBelongsToTheWindowItWasOpenedFrom)
+{
+    // The window it was opened from may stay on top while the modal window's
+    // parent does not; as its transient it is kept above that window.
+    TFTest parent, opener, dialog(&parent);
+    parent.Show();
+    opener.Show();
+    QApplication::setActiveWindow(&opener);
+    ASSERT_EQ(QApplication::activeWindow(), &opener);
+    QWindow *transientParent = nullptr;
+    ModalRecorder modal([&](QDialog &w) {
+        transientParent = w.windowHandle()->transientParent();
+        return mrCancel;
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(transientParent, opener.windowHandle());
 }
 
 TEST_F(FormTest, PlainDialogsGoThroughTheSeamToo)
