@@ -160,6 +160,32 @@ TEST_P(ServiceDesign, OpensWithItsControlsAndComputesTheStartValues)
     closeWindow(w);
 }
 
+// Where a Part lets a value past the last item choose the last one, the
+// stored zone reads as the first item all the same, as in every calculator.
+TEST_P(ServiceDesign, AStoredZoneOutsideTheItemsReadsAsTheFirst)
+{
+    const Design &d = GetParam();
+    CalculatorFrame *w = d.open();
+    const std::string section = w->section();
+    closeWindow(w);
+    // Latin-1, as the settings file holds "Persönliche Tarife".
+    const QByteArray header = QString::fromStdString("[" + section + "]\r\n").toLatin1();
+    for (const char *stored : {"-1", "99", "abc"}) {
+        SCOPED_TRACE(stored);
+        writeIni(header.toStdString() + "Tarifbereich=" + stored + "\r\nSekunden=1\r\n");
+        w = show(d.open());
+        EXPECT_EQ(w->RGZone->itemIndex(), 0);
+        EXPECT_EQ(text(w->LSekunden), "1 Sekunden = ");
+        EXPECT_EQ(dialogs.count(), 0);
+        closeWindow(w);
+    }
+    // One past the last item.
+    writeIni(header.toStdString() + "Tarifbereich=" + std::to_string(d.items.size()) + "\r\n");
+    w = show(d.open());
+    EXPECT_EQ(w->RGZone->itemIndex(), 0);
+    closeWindow(w);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rechner, ServiceDesign, ::testing::ValuesIn(designs),
                          [](const ::testing::TestParamInfo<Design> &i) { return std::string(i.param.name); });
 
@@ -260,6 +286,24 @@ TEST_F(ServiceWindows, MobileEPlusOnAWorkdayAt20HoursFor0_24)
     closeWindow(w);
 }
 
+TEST_F(ServiceWindows, MobileHasTwoDayRadiosAndTheTimeOfDay)
+{
+    TFRechnerMobil *w = show(openCalculator(FRechnerMobil));
+    EXPECT_EQ(w->OWerktag->text().toStdString(), "&Werktag");
+    EXPECT_EQ(hintOf(w->OWerktag), "Montag bis Freitag|");
+    EXPECT_EQ(w->OSonntag->text().toStdString(), "Sa., S&o., Feiertag");
+    EXPECT_EQ(hintOf(w->OSonntag), "Gilt auch 24.12. u. 31.12.|");
+    for (QRadioButton *r : {w->OWerktag, w->OSonntag})
+        EXPECT_EQ(r->parentWidget(), w->GBTarifzeit);
+    EXPECT_EQ(w->GBTarifzeit->findChildren<QRadioButton *>().size(), 2);
+    ASSERT_NE(w->TimeEditZeitpunkt, nullptr);
+    EXPECT_EQ(hintOf(w->TimeEditZeitpunkt), "Auf Basis dieser Uhrzeit \rerfolgen die Berechnungen|");
+    ASSERT_NE(w->Label3, nullptr);
+    EXPECT_EQ(text(w->Label3), "Uhr");
+    EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("ButtonCityTarife")), nullptr);
+    closeWindow(w);
+}
+
 TEST_F(ServiceWindows, MobileTakesTheWeekendColumnOnEveryDayButAPlainWorkday)
 {
     struct Row {
@@ -343,6 +387,9 @@ TEST_F(ServiceWindows, Service01802IsOneUnitAndLeavesTheGaugeAsItWas)
 TEST_F(ServiceWindows, Service0137ChargesTheSetUpAndExplainsIt)
 {
     TFRechner0137 *w = show(openCalculator(FRechner0137));
+    EXPECT_EQ(w->Button0137Info->text().toStdString(), "&TEV u. TED Info...");
+    EXPECT_EQ(hintOf(w->Button0137Info), "");
+    EXPECT_GE(w->Button0137Info->y(), w->RGZone->y() + w->RGZone->height()) << "below the service group";
     w->SpinEditSek->setValue(21);
     EXPECT_EQ(text(w->LEinheiten), "2,05 Einheiten");
     EXPECT_EQ(w->Gauge1->progress(), 5);
