@@ -242,6 +242,29 @@ TEST_F(ServiceWindows, PersonalNamesAreTakenAtCreationTheUnitLengthAtEveryComput
     closeWindow(w);
 }
 
+TEST_F(ServiceWindows, PersonalUnitLengthsTheOptionsAllowCutNoCaption)
+{
+    // The options take 0 to 9999 s with two decimals.
+    for (const long double L : {0.01L, 0.07L, 1.11L, 9999.99L}) {
+        SCOPED_TRACE(static_cast<double>(L));
+        PersTarifTakt[1] = L;
+        TFRechnerPers *w = show(openCalculator(FRechnerPers));
+        for (const auto &[minutes, seconds] : {std::pair{9999, 59}, std::pair{0, 1}, std::pair{1234, 57}}) {
+            w->SpinEditMin->setValue(minutes);
+            w->SpinEditSek->setValue(seconds);
+            EXPECT_EQ(qb::testing::clippedTexts(*w), std::vector<std::string>{})
+                << text(w->LDauer) << " / " << text(w->LEinheiten) << " / " << text(w->LKosten);
+        }
+        // A short count again: the units label as designed beside the gauge.
+        w->SpinEditMin->setValue(0);
+        w->SpinEditSek->setValue(1);
+        EXPECT_EQ(w->LEinheiten->x(), w->LSekunden->x());
+        EXPECT_EQ(w->LEinheiten->x() + w->LEinheiten->width(), w->Gauge1->x() - 2);
+        EXPECT_EQ(w->LEinheiten->font(), w->LSekunden->font());
+        closeWindow(w);
+    }
+}
+
 TEST_F(ServiceWindows, APersonalUnitBelowAHundredthOfASecondCountsAsOne)
 {
     PersTarifTakt[1] = 1e-30L; // only a hand-edited file holds this
