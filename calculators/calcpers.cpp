@@ -44,6 +44,9 @@ void TFRechnerPers::Berechne()
     in.minutes = SpinEditMin->value();
     in.seconds = SpinEditSek->value();
     showDisplay(computePersonal(in, !Gauge1->isHidden(), colors()));
+    // The shortest unit lengths the options take count up to
+    // "59.999.900,00 Einheiten" (0.01 s at 9999:59).
+    fitUnitsLabel(*this);
 }
 
 void TFRechnerPers::RGZoneClick(QObject *)

@@ -1,5 +1,7 @@
 #include "calculators/calcservice.h"
 
+#include <algorithm>
+#include <QFontMetrics>
 #include <QGroupBox>
 
 #include "calculators/calcframe.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/gauge.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/label.h"
+#include "platform/ui/textfit.h"
 
 namespace qb {
 
@@ -19,6 +22,36 @@ void serviceCalculatorControls(CalculatorFrame &w)
     // reach to 2 pixels before the gauge.
     for (TLabel *l : {w.LSekunden, w.LEinheiten})
         l->resize(w.Gauge1->x() - 2 - l->x(), l->height());
+}
+
+namespace {
+
+int drawnWidth(const TLabel &l)
+{
+    return QFontMetrics(l.font()).horizontalAdvance(drawnText(l.caption()));
+}
+
+} // namespace
+
+void fitUnitsLabel(CalculatorFrame &w)
+{
+    TLabel &units = *w.LEinheiten;
+    // Its own left edge and face are those of the seconds above it.
+    units.setFont(w.LSekunden->font());
+    const int right = units.x() + units.width();
+    const int ownLeft = w.LSekunden->x();
+    const int freeFrom = w.LDauer->x() + drawnWidth(*w.LDauer) + 2;
+    const int left = std::max(freeFrom, std::min(ownLeft, right - drawnWidth(units)));
+    units.setGeometry(left, units.y(), right - left, units.height());
+    // Where even that is too narrow, the face is set a pixel smaller, as
+    // for every caption that cannot grow.
+    for (int smaller = 0; smaller < 2 && drawnWidth(units) > units.width(); ++smaller) {
+        QFont f = units.font();
+        if (f.pixelSize() <= 1)
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+        units.setFont(f);
+    }
 }
 
 TLabel *anyTimeTariffBox(CalculatorFrame &w, const QString &boxHint)

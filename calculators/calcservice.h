@@ -14,6 +14,12 @@ class TLabel;
 // units labels as wide as their counts need.
 void serviceCalculatorControls(CalculatorFrame &w);
 
+// The units label after a display: right-aligned, it grows to the left as
+// far as its count needs, over the free end of the unit length's row beside
+// it (its face a pixel smaller where that is not enough), and back to its
+// own width and face for a shorter count.
+void fitUnitsLabel(CalculatorFrame &w);
+
 // The "Tarifzeit" box holding only "Tarif gilt zu jeder Zeit" (the label
 // Label1, returned), the box's hint (its short hint) and the hint of the
 // period text.

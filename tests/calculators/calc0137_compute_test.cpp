@@ -3,6 +3,8 @@
 // of the current 20 seconds, the warning edge.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calculators/calc0137_compute.h"
 #include "computetest.h"
 
@@ -48,6 +50,20 @@ TEST_P(Service0137Table, ShowsEveryValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Service0137Table, ::testing::ValuesIn(rows), RowName());
+
+TEST(Service0137Display, ChargesToThePfennigAsWholeNumbersCountIt)
+{
+    forSweptDurations([](long long s) {
+        SCOPED_TRACE(std::to_string(s) + " s");
+        // Two units up to 20 s, then one for every 20 s begun after them; the
+        // gauge shows the current 20 s.
+        const long long units = s <= 20 ? 2 : 2 + (s - 20 + 19) / 20;
+        const int gauge = s % 20 == 0 ? 100 : static_cast<int>(5 * (s % 20));
+        const CalculatorDisplay d = compute0137(static_cast<Longint>(s / 60), static_cast<Longint>(s % 60), true,
+                                                defaultColors());
+        expectCostAndGauge(d, 12 * units, gauge);
+    });
+}
 
 TEST(Service0137Display, ZeroSecondsWithTheGaugeHiddenShowsTheCountsItself)
 {

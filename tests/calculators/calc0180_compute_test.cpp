@@ -3,6 +3,9 @@
 // the warning edge; what 01802 leaves of the gauge for the next display.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "calculators/calc0180_compute.h"
 #include "computetest.h"
 #include "platform/core/errors.h"
@@ -97,6 +100,24 @@ TEST(Service0180Display, BackFrom01802TheGaugeShowsAgainOnlyAboveZeroSeconds)
     EXPECT_FALSE(kept.units.secondsText.has_value());
     EXPECT_FALSE(kept.units.unitsText.has_value());
     EXPECT_EQ(kept.costText.text, "0,00 DM");
+}
+
+TEST(Service0180Display, ChargesToThePfennigOnEveryService)
+{
+    forSweptDurations([](long long s) {
+        SCOPED_TRACE(std::to_string(s) + " s");
+        Service0180Input in;
+        in.minutes = static_cast<Longint>(s / 60);
+        in.seconds = static_cast<Longint>(s % 60);
+        const CalculatorDisplay one = compute0180(in, true, 0, defaultColors());
+        EXPECT_EQ(one.costText.text, dmText(12));
+        EXPECT_EQ(one.units.unitsText.value_or(""), "1,00 Einheiten");
+        // 01803 at 30 s a unit, 01805 at 15 s.
+        for (const auto &[service, centis] : {std::pair{1, 3000LL}, std::pair{2, 1500LL}}) {
+            in.service = service;
+            expectExactCharge(compute0180(in, true, 0, defaultColors()), {s, centis});
+        }
+    });
 }
 
 TEST(Service0180Display, ServiceOutsideTheThreeIsARangeError)

@@ -90,6 +90,23 @@ TEST(Service0190Display, WholeMultiplesOfEveryUnitLengthAreWholeUnits)
         }
 }
 
+TEST(Service0190Display, ChargesToThePfennigOnEveryService)
+{
+    // Seconds per unit of 01901 to 01909.
+    const long long lengths[] = {6, 6, 6, 9, 6, 9, 3, 2, 3};
+    for (int service = 0; service < 9; ++service)
+        forSweptDurations([&](long long s) {
+            SCOPED_TRACE("0190" + std::to_string(service + 1) + " at " + std::to_string(s) + " s");
+            Service0190Input in;
+            in.service = service;
+            in.minutes = static_cast<Longint>(s / 60);
+            in.seconds = static_cast<Longint>(s % 60);
+            const CalculatorDisplay d = compute0190(in, true, defaultColors());
+            EXPECT_EQ(d.unitLengthText, unitLengthTextOf(100 * lengths[service]));
+            expectExactCharge(d, {s, 100 * lengths[service]});
+        });
+}
+
 TEST(Service0190Display, ServiceOutsideTheNineIsARangeError)
 {
     Service0190Input in;

@@ -155,6 +155,38 @@ TEST(MobileDisplay, WholeMultiplesOfEveryUnitLengthAreWholeUnits)
             }
 }
 
+TEST(MobileDisplay, ChargesToThePfennigAtEveryHourNetworkAndDay)
+{
+    // The unit lengths of the mobile tariffs in hundredths of a second, by
+    // network: the weekend column all day, the workday one shorter from 9 to
+    // 17 h.
+    struct Column {
+        int network;
+        long long offPeak, peak;
+    };
+    for (const Column c : {Column{D1, 1300, 540}, Column{D2, 1300, 540}, Column{EPlus, 1280, 530},
+                           Column{CNetz, 1150, 540}})
+        for (bool weekend : {false, true})
+            for (int hour = 0; hour < 24; ++hour) {
+                const long long centis = !weekend && hour >= 9 && hour <= 17 ? c.peak : c.offPeak;
+                forSweptDurations([&](long long s) {
+                    if (s % 7 != 0 && s % 60 > 2 && s % 60 < 58)
+                        return; // a seventh of the seconds, and every minute's edges
+                    SCOPED_TRACE("network " + std::to_string(c.network) + (weekend ? " weekend " : " workday ") +
+                                 std::to_string(hour) + " h at " + std::to_string(s) + " s");
+                    MobileInput in;
+                    in.weekend = weekend;
+                    in.hour = hour;
+                    in.network = c.network;
+                    in.minutes = static_cast<Longint>(s / 60);
+                    in.seconds = static_cast<Longint>(s % 60);
+                    const CalculatorDisplay d = computeMobile(in, true, defaultColors());
+                    EXPECT_EQ(d.unitLengthText, unitLengthTextOf(centis));
+                    expectExactCharge(d, {s, centis});
+                });
+            }
+}
+
 TEST(MobileDisplay, EveryDayButAPlainWorkdayOpensOnTheWeekendColumn)
 {
     EXPECT_FALSE(mobileWeekend(0)); // workday

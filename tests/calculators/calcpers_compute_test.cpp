@@ -92,6 +92,29 @@ TEST(PersonalDisplay, WholeMultiplesOfTheUnitLengthFillTheGauge)
     }
 }
 
+TEST(PersonalDisplay, ChargesToThePfennigAsWholeNumbersCountIt)
+{
+    // Unit lengths of the kind a user types, and one below the shortest the
+    // calculator divides by (0.001 s counts as 0.01 s).
+    struct Length {
+        long double seconds;
+        long long centis;
+    };
+    for (const Length l : {Length{2.6L, 260}, Length{5.63L, 563}, Length{12.5L, 1250}, Length{0.7L, 70},
+                           Length{2.31L, 231}, Length{21.5L, 2150}, Length{99.99L, 9999}, Length{0.001L, 1}}) {
+        forSweptDurations([&](long long s) {
+            SCOPED_TRACE(std::to_string(l.centis) + " cs at " + std::to_string(s) + " s");
+            PersonalInput in;
+            in.unitLength = l.seconds;
+            in.minutes = static_cast<Longint>(s / 60);
+            in.seconds = static_cast<Longint>(s % 60);
+            const CalculatorDisplay d = computePersonal(in, true, defaultColors());
+            EXPECT_EQ(d.unitLengthText, unitLengthTextOf(l.centis));
+            expectExactCharge(d, {s, l.centis});
+        });
+    }
+}
+
 TEST(PersonalDisplay, ZeroSecondsWithTheGaugeHiddenShowsNothingAnew)
 {
     PersonalInput in;

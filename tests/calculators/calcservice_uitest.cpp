@@ -160,6 +160,32 @@ TEST_P(ServiceDesign, OpensWithItsControlsAndComputesTheStartValues)
     closeWindow(w);
 }
 
+// Where a Part lets a value past the last item choose the last one, the
+// stored zone reads as the first item all the same, as in every calculator.
+TEST_P(ServiceDesign, AStoredZoneOutsideTheItemsReadsAsTheFirst)
+{
+    const Design &d = GetParam();
+    CalculatorFrame *w = d.open();
+    const std::string section = w->section();
+    closeWindow(w);
+    // Latin-1, as the settings file holds "Persönliche Tarife".
+    const QByteArray header = QString::fromStdString("[" + section + "]\r\n").toLatin1();
+    for (const char *stored : {"-1", "99", "abc"}) {
+        SCOPED_TRACE(stored);
+        writeIni(header.toStdString() + "Tarifbereich=" + stored + "\r\nSekunden=1\r\n");
+        w = show(d.open());
+        EXPECT_EQ(w->RGZone->itemIndex(), 0);
+        EXPECT_EQ(text(w->LSekunden), "1 Sekunden = ");
+        EXPECT_EQ(dialogs.count(), 0);
+        closeWindow(w);
+    }
+    // One past the last item.
+    writeIni(header.toStdString() + "Tarifbereich=" + std::to_string(d.items.size()) + "\r\n");
+    w = show(d.open());
+    EXPECT_EQ(w->RGZone->itemIndex(), 0);
+    closeWindow(w);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rechner, ServiceDesign, ::testing::ValuesIn(designs),
                          [](const ::testing::TestParamInfo<Design> &i) { return std::string(i.param.name); });
 
@@ -216,6 +242,29 @@ TEST_F(ServiceWindows, PersonalNamesAreTakenAtCreationTheUnitLengthAtEveryComput
     closeWindow(w);
 }
 
+TEST_F(ServiceWindows, PersonalUnitLengthsTheOptionsAllowCutNoCaption)
+{
+    // The options take 0 to 9999 s with two decimals.
+    for (const long double L : {0.01L, 0.07L, 1.11L, 9999.99L}) {
+        SCOPED_TRACE(static_cast<double>(L));
+        PersTarifTakt[1] = L;
+        TFRechnerPers *w = show(openCalculator(FRechnerPers));
+        for (const auto &[minutes, seconds] : {std::pair{9999, 59}, std::pair{0, 1}, std::pair{1234, 57}}) {
+            w->SpinEditMin->setValue(minutes);
+            w->SpinEditSek->setValue(seconds);
+            EXPECT_EQ(qb::testing::clippedTexts(*w), std::vector<std::string>{})
+                << text(w->LDauer) << " / " << text(w->LEinheiten) << " / " << text(w->LKosten);
+        }
+        // A short count again: the units label as designed beside the gauge.
+        w->SpinEditMin->setValue(0);
+        w->SpinEditSek->setValue(1);
+        EXPECT_EQ(w->LEinheiten->x(), w->LSekunden->x());
+        EXPECT_EQ(w->LEinheiten->x() + w->LEinheiten->width(), w->Gauge1->x() - 2);
+        EXPECT_EQ(w->LEinheiten->font(), w->LSekunden->font());
+        closeWindow(w);
+    }
+}
+
 TEST_F(ServiceWindows, APersonalUnitBelowAHundredthOfASecondCountsAsOne)
 {
     PersTarifTakt[1] = 1e-30L; // only a hand-edited file holds this
@@ -257,6 +306,24 @@ TEST_F(ServiceWindows, MobileEPlusOnAWorkdayAt20HoursFor0_24)
     EXPECT_TRUE(w->OSonntag->isChecked());
     EXPECT_EQ(text(w->LTarif), "Mondscheintarif: 24 h");
     EXPECT_EQ(text(w->LKosten), "0,60 DM");
+    closeWindow(w);
+}
+
+TEST_F(ServiceWindows, MobileHasTwoDayRadiosAndTheTimeOfDay)
+{
+    TFRechnerMobil *w = show(openCalculator(FRechnerMobil));
+    EXPECT_EQ(w->OWerktag->text().toStdString(), "&Werktag");
+    EXPECT_EQ(hintOf(w->OWerktag), "Montag bis Freitag|");
+    EXPECT_EQ(w->OSonntag->text().toStdString(), "Sa., S&o., Feiertag");
+    EXPECT_EQ(hintOf(w->OSonntag), "Gilt auch 24.12. u. 31.12.|");
+    for (QRadioButton *r : {w->OWerktag, w->OSonntag})
+        EXPECT_EQ(r->parentWidget(), w->GBTarifzeit);
+    EXPECT_EQ(w->GBTarifzeit->findChildren<QRadioButton *>().size(), 2);
+    ASSERT_NE(w->TimeEditZeitpunkt, nullptr);
+    EXPECT_EQ(hintOf(w->TimeEditZeitpunkt), "Auf Basis dieser Uhrzeit \rerfolgen die Berechnungen|");
+    ASSERT_NE(w->Label3, nullptr);
+    EXPECT_EQ(text(w->Label3), "Uhr");
+    EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("ButtonCityTarife")), nullptr);
     closeWindow(w);
 }
 
@@ -343,6 +410,9 @@ TEST_F(ServiceWindows, Service01802IsOneUnitAndLeavesTheGaugeAsItWas)
 TEST_F(ServiceWindows, Service0137ChargesTheSetUpAndExplainsIt)
 {
     TFRechner0137 *w = show(openCalculator(FRechner0137));
+    EXPECT_EQ(w->Button0137Info->text().toStdString(), "&TEV u. TED Info...");
+    EXPECT_EQ(hintOf(w->Button0137Info), "");
+    EXPECT_GE(w->Button0137Info->y(), w->RGZone->y() + w->RGZone->height()) << "below the service group";
     w->SpinEditSek->setValue(21);
     EXPECT_EQ(text(w->LEinheiten), "2,05 Einheiten");
     EXPECT_EQ(w->Gauge1->progress(), 5);
