@@ -68,27 +68,45 @@ QImage bildchen(bool oeffnen)
     return img;
 }
 
-// Reads a whole file; false with the system's reason when it cannot.
+// Why a file cannot be read, in the words of the user's language for the
+// usual cases; the system's own text for the rare others.
+std::string leseGrund(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Die Datei ist nicht vorhanden.";
+    case EACCES:
+    case EPERM:
+        return "Der Zugriff auf die Datei wurde verweigert.";
+    case EISDIR:
+        return "Das ist ein Verzeichnis, keine Datei.";
+    default:
+        return std::strerror(err);
+    }
+}
+
+// Reads a whole file; false with the reason when it cannot.
 bool dateiLesen(const std::string &pfad, std::string &bytes, std::string &grund)
 {
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0) {
-        grund = std::strerror(errno);
+        grund = leseGrund(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        grund = std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        grund = leseGrund(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         return false;
     }
     std::ifstream in(pfad, std::ios::binary);
     if (!in) {
-        grund = std::strerror(errno);
+        grund = leseGrund(errno);
         return false;
     }
     std::ostringstream s;
     s << in.rdbuf();
     if (in.bad()) {
-        grund = std::strerror(EIO);
+        grund = leseGrund(EIO);
         return false;
     }
     bytes = s.str();
@@ -262,7 +280,7 @@ bool TFProtokollView::ProtokollLaden(const std::string &FileName)
 
     std::string bytes, grund;
     if (!dateiLesen(FileName, bytes, grund)) {
-        meldung(u("Die Protokolldatei ") + q(FileName) + u(" konnte nicht gelesen werden: ") +
+        meldung(u("Die Protokolldatei ") + q(FileName) + u(" konnte nicht gelesen werden.\r") +
                 QString::fromLocal8Bit(grund.c_str()));
         return false;
     }

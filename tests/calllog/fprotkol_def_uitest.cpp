@@ -210,7 +210,7 @@ TEST_P(ExistingFile, AnsweringTheOverwriteQuestion)
                       "Wenn Sie die Struktur des Protokolles geändert haben, MUSS die Datei neu "
                       "angelegt werden. Sonst kann zu Fehlern in der Datenstruktur kommen!");
             EXPECT_EQ(t(p.Label23),
-                      "Tip: Benennen Sie die bestehende Datei um und klicken Sie erneut auf \"Anlegen\".");
+                      "Tip: Benennen Sie die bestehende Datei um und klicken Sie erneut auf \"Anlegen\"");
             EXPECT_FALSE(an(p.ButtonOk));
             EXPECT_TRUE(an(p.ButtonAbbrechen));
             p.ButtonAbbrechen->click();
@@ -319,6 +319,31 @@ TEST_F(Protokollverwaltung, TheFolderChoiceWritesOnlyTheWindowsFieldAndOkTakesIt
         p.ButtonOk->click();
     });
     EXPECT_EQ(ProtokollPfad, folder + "anders");
+}
+
+TEST_F(Protokollverwaltung, ACommaInTheFolderIsRefusedBeforeTheFolderIsMade)
+{
+    hauptfenster();
+    const std::string mitKomma = folder + "a,b";
+    verzeichnis = [&](TFVerzeichnisAuswahl &v) {
+        v.EPfad->setText(QString::fromStdString(mitKomma));
+        dialogs.answer(mrYes);
+        v.ButtonOK->click();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text.toStdString(),
+                  "Das Verzeichnis darf kein Komma enthalten,\rdenn die Einstellungen der "
+                  "Protokolldatei werden durch Kommas getrennt gespeichert.");
+        EXPECT_EQ(dialogs.last().pos, QPoint(FProtokoll->Left(), FProtokoll->Top() + 115));
+        EXPECT_FALSE(v.isHidden());
+        v.ButtonAbbrechen->click();
+    };
+    verwalten([&](TFProtokoll &p) {
+        p.ButtonVerzeichnisauswahl->click();
+        EXPECT_EQ(p.EPfad->text().toStdString(), folder + "log");
+        p.ButtonOk->click();
+    });
+    EXPECT_FALSE(std::filesystem::exists(mitKomma));
+    EXPECT_EQ(ProtokollPfad, folder + "log");
 }
 
 struct Verweigert {

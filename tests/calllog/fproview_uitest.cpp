@@ -169,8 +169,8 @@ TEST_F(ProtokollView, AMissingLogIsNamedAndAnotherCanBeOpened)
     ansehen([&](TFProtokollView &v) {
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text.toStdString(), "Die Protokolldatei " + folder +
-                                                         "log/MEINLOG.TXT konnte nicht gelesen werden: "
-                                                         "No such file or directory");
+                                                         "log/MEINLOG.TXT konnte nicht gelesen werden.\r"
+                                                         "Die Datei ist nicht vorhanden.");
         EXPECT_EQ(v.Modell->rowCount(), 0);
         EXPECT_EQ(v.Modell->columnCount(), 0);
         v.SpeedOpen->click();
@@ -182,6 +182,19 @@ TEST_F(ProtokollView, AMissingLogIsNamedAndAnotherCanBeOpened)
         EXPECT_EQ(v.Caption().toStdString(), "Datei: " + folder + "log/ANDERES.TXT");
         EXPECT_EQ(zelle(v, 0, 1), "0,36");
         EXPECT_EQ(t(v.Label4), "Gesamtkosten: 0,36 DM");
+    });
+}
+
+TEST_F(ProtokollView, AFolderInPlaceOfTheLogIsNamedInTheUsersLanguage)
+{
+    mitProtokoll();
+    std::filesystem::create_directory(folder + "log/MEINLOG.TXT");
+    ansehen([&](TFProtokollView &v) {
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text.toStdString(), "Die Protokolldatei " + folder +
+                                                         "log/MEINLOG.TXT konnte nicht gelesen werden.\r"
+                                                         "Das ist ein Verzeichnis, keine Datei.");
+        EXPECT_EQ(v.Modell->rowCount(), 0);
     });
 }
 
