@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableView>
 #include "calllog/werkzeug_protokoll.h"
@@ -254,13 +255,22 @@ void TFProtokollView::FormResize(QObject *)
     StringGrid->setGeometry(0, 45, width(), std::max(0, height() - 45));
     SpeedExit->move(PSymbol->width() - SpeedExit->width() - 8, SpeedExit->y());
     SpeedOpen->move(SpeedExit->x() - SpeedOpen->width() - 5, SpeedOpen->y());
+    summenPlatzieren();
+}
+
+void TFProtokollView::summenPlatzieren()
+{
     // The unit costs at the left, online surcharge and T-Online surcharge one
     // under the other ending near the middle, the total just right of them.
-    const int mitte = PSymbol->width() / 2;
-    Label1->setGeometry(8, 6, std::max(0, mitte - 108), 16);
-    Label3->setGeometry(mitte - 100, 6, 160, 16);
-    Label2->setGeometry(mitte - 100, 24, 160, 16);
-    Label4->setGeometry(mitte + 66, 6, std::max(0, SpeedOpen->x() - mitte - 70), 16);
+    // The sums grow with the log, so the middle point moves left as far as
+    // the total needs to stay clear of the buttons.
+    auto breite = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
+    const int rechts = SpeedOpen->x() - 8;
+    const int ende = std::min(PSymbol->width() / 2 + 60, rechts - breite(Label4) - 6);
+    Label3->setGeometry(ende - breite(Label3), 6, breite(Label3), 16);
+    Label2->setGeometry(ende - breite(Label2), 24, breite(Label2), 16);
+    Label4->setGeometry(ende + 6, 6, std::max(0, rechts - ende - 6), 16);
+    Label1->setGeometry(8, 6, std::max(0, ende - breite(Label3) - 16), 16);
 }
 
 void TFProtokollView::meldung(const QString &text)
@@ -303,6 +313,7 @@ void TFProtokollView::summenZeigen()
         if (s.spalte[i] >= 0)
             anzeigen[i].first->setCaption(u(anzeigen[i].second) +
                                           q(FormatFloat("#,##0.00 DM", s.summe[i])));
+    summenPlatzieren();
     if (s.fehler)
         meldung(u("In Zeile ") + QString::number(s.fehler->zeile) + u(", Spalte ") +
                 QString::number(s.fehler->spalte) + u(" der Protokolldatei steht keine Zahl: \"") +
@@ -311,12 +322,14 @@ void TFProtokollView::summenZeigen()
 
 void TFProtokollView::FormShow(QObject *)
 {
-    ProtokollLaden(PfadMitBackslash(ProtokollPfad) + DateiName + "." + DateiEndung);
-    for (int i = 1; i < ColCount(); ++i)
-        setColWidth(i, IniReadItemInteger("Protokoll", "ColWidth", i, GespeicherteBreite));
+    // The stored place first, so that a box the loading gives stands over
+    // the window where it will be.
     IniRect r;
     if (IniReadRect("Protokoll", "Fenster", r))
         setBounds(r.Left, r.Top, r.Right, r.Bottom);
+    ProtokollLaden(PfadMitBackslash(ProtokollPfad) + DateiName + "." + DateiEndung);
+    for (int i = 1; i < ColCount(); ++i)
+        setColWidth(i, IniReadItemInteger("Protokoll", "ColWidth", i, GespeicherteBreite));
 }
 
 void TFProtokollView::SpeedOpenClick(QObject *)

@@ -14,6 +14,7 @@
 #include "platform/ui/menuitem.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/speedbutton.h"
+#include "support/captionfit.h"
 
 namespace qb::testing {
 namespace {
@@ -128,6 +129,40 @@ TEST_F(ProtokollView, SumsCarryThousandsSeparatorsAndBadCellsAreNamedOnce)
                   "Diese Zelle ist in den Summen nicht enthalten.");
         EXPECT_EQ(dialogs.last().type, mtInformation);
         EXPECT_EQ(dialogs.last().pos, QPoint(v.Left(), v.Top() + 115));
+    });
+}
+
+TEST_F(ProtokollView, SumsOfAYearFitBesideTheButtonsAtTheFirstSize)
+{
+    mitProtokoll();
+    Trennzeichen = ';';
+    logSchreiben("MEINLOG.TXT", "Verbindungskosten [DM];Onlinezuschlag [DM];T-Onlinezuschlag [DM];"
+                                "Gesamtkosten [DM]\r\n"
+                                "37036,80;930,00;960,00;38926,80\r\n");
+    ansehen([&](TFProtokollView &v) {
+        EXPECT_EQ(v.Width(), 554);
+        EXPECT_EQ(t(v.Label4), "Gesamtkosten: 38.926,80 DM");
+        EXPECT_EQ(clippedTexts(v), std::vector<std::string>{});
+        for (const TLabel *l : {v.Label1, v.Label3, v.Label4}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_LE(l->geometry().right(), v.SpeedOpen->x());
+        }
+        EXPECT_LT(v.Label1->geometry().right(), v.Label3->x());
+        EXPECT_LT(v.Label3->geometry().right(), v.Label4->x());
+        EXPECT_EQ(v.Label2->geometry().right(), v.Label3->geometry().right());
+    });
+}
+
+TEST_F(ProtokollView, ABadCellIsReportedOverTheStoredPlace)
+{
+    mitProtokoll();
+    Trennzeichen = ';';
+    logSchreiben("MEINLOG.TXT", "Gesamtkosten [DM]\r\nx\r\n");
+    writeIni(iniText() + "[Protokoll]\nFenster=20,30,400,250\n");
+    ansehen([&](TFProtokollView &v) {
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().pos, QPoint(20, 30 + 115));
+        EXPECT_EQ(v.Left(), 20);
     });
 }
 
