@@ -20,6 +20,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/spinedit.h"
+#include "support/captionfit.h"
 
 namespace qb::testing {
 namespace {
@@ -344,6 +345,55 @@ TEST_F(Protokollverwaltung, ACommaInTheFolderIsRefusedBeforeTheFolderIsMade)
     });
     EXPECT_FALSE(std::filesystem::exists(mitKomma));
     EXPECT_EQ(ProtokollPfad, folder + "log");
+}
+
+TEST_F(Protokollverwaltung, EveryPageShowsItsTextsWhole)
+{
+    hauptfenster();
+    std::ofstream(folder + "log/ALT.TXT", std::ios::binary) << "alt\r\n";
+    int verzeichnisse = 0;
+    verzeichnis = [&](TFVerzeichnisAuswahl &v) {
+        EXPECT_EQ(clippedTexts(v), std::vector<std::string>{});
+        ++verzeichnisse;
+        v.ButtonAbbrechen->click();
+    };
+    verwalten([&](TFProtokoll &p) {
+        auto seite = [&](const std::string &wo) {
+            SCOPED_TRACE(wo);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(clippedTexts(p), std::vector<std::string>{});
+        };
+        seite("Protokollart");
+        for (QRadioButton *modus : {p.RBVollautomatisch, p.RBHalbautomatisch, p.RBManuell}) {
+            modus->click();
+            p.ButtonWeiterClick(p.ButtonWeiter);
+            seite("Dateibearbeitung " + modus->objectName().toStdString());
+            p.ButtonZurueckClick(p.ButtonZurueck);
+        }
+        for (int i = 1; i <= 5; ++i)
+            p.ButtonWeiterClick(p.ButtonWeiter);
+        p.EDateiNamen->setText(QStringLiteral("ALT"));
+        dialogs.answer(mrNo);
+        p.ButtonAnlegen->click();
+        EXPECT_EQ(t(p.Panel1), "Die Datei wurde nicht neu angelegt.");
+        seite("Abschluss, not made");
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        seite("DateiInfos");
+        p.ButtonVerzeichnisauswahl->click();
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        seite("Informationen");
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        seite("Formatierung");
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        p.EDateiNamen->setText(QStringLiteral("NEU"));
+        p.ButtonAnlegen->click();
+        EXPECT_EQ(t(p.Panel1), "Protokolldatei erfolgreich angelegt.");
+        seite("Abschluss, made");
+        p.ButtonOk->click();
+    });
+    EXPECT_EQ(verzeichnisse, 1);
 }
 
 struct Verweigert {
