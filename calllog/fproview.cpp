@@ -184,7 +184,6 @@ TFProtokollView::TFProtokollView(QWidget *parent) : TForm3D(parent)
     SpeedOpen->setHint(u("Öffnet anderes \rProtkoll"));
     SpeedExit = named(new TSpeedButton(PSymbol), "SpeedExit");
     SpeedExit->setGlyph(bildchen(false));
-    SpeedExit->setHint(u("Schließt das Fenster"));
     for (TSpeedButton *b : {SpeedOpen, SpeedExit})
         b->setGeometry(0, 9, 28, 28);
 

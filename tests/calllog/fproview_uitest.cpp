@@ -9,6 +9,7 @@
 #include "calllog/fproview.h"
 #include "counter/zaehlerfixture.h"
 #include "platform/ui/filepicker.h"
+#include "platform/ui/hints.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
@@ -105,6 +106,8 @@ TEST_F(ProtokollView, ShowsTheCallsTheCounterLoggedWithTheirSums)
         EXPECT_EQ(t(v.Label4), "Gesamtkosten: 1,68 DM");
         for (int i = 1; i < v.ColCount(); ++i)
             EXPECT_EQ(v.ColWidth(i), 75) << i;
+        EXPECT_EQ(hint(v.SpeedOpen).toStdString(), "Öffnet anderes \rProtkoll");
+        EXPECT_EQ(hint(v.SpeedExit).toStdString(), "");
         EXPECT_TRUE(isStayOnTop(&v));
     });
     EXPECT_EQ(FProtokollView, nullptr);
