@@ -279,8 +279,7 @@ TFProtokoll::TFProtokoll(QWidget *parent) : TForm3D(parent)
     QGroupBox *g2 = gruppe(p2, "GBInformationen", "Informationen zur Verbindung eingeben", 0, 0, W, H);
     RBKeineGespraechsInfo = radio(g2, "RBKeineGespraechsInfo", "&keine Informationen", 12, 22, 300);
     text(g2, "Label11",
-         "Es werden keine Angaben zur Verbindung erfragt; das Protokoll enthält Ziel und "
-         "Kostenstelle nicht.",
+         "Es werden keine Angaben zur Verbindung erfragt.",
          30, 42, 390, 30);
     RBNachGespraech = radio(g2, "RBNachGespraech", "&nach der Verbindung", 12, 82, 300);
     text(g2, "Label12",
@@ -516,9 +515,7 @@ bool TFProtokoll::eingabenPruefen()
 {
     // The log settings are one comma-separated list in the settings file.
     if (EPfad->text().contains(u(",")) || EDateiEndung->text().contains(u(","))) {
-        meldung(u("Das Verzeichnis und die Dateiendung dürfen kein Komma enthalten,\r"
-                  "denn die Einstellungen der Protokolldatei werden durch Kommas getrennt "
-                  "gespeichert."));
+        meldung(kommaVerweigertText(u("Das Verzeichnis und die Dateiendung dürfen")));
         return false;
     }
     if (RBUserZeichen->isChecked()) {
@@ -597,9 +594,7 @@ void TFProtokoll::ergebnisZeigen(const QString &panel, const QString &l20, const
 void TFProtokoll::ButtonAnlegenClick(QObject *)
 {
     if (EDateiNamen->text().contains(u(","))) {
-        meldung(u("Der Dateiname darf kein Komma enthalten,\r"
-                  "denn die Einstellungen der Protokolldatei werden durch Kommas getrennt "
-                  "gespeichert."));
+        meldung(kommaVerweigertText(u("Der Dateiname darf")));
         return;
     }
     if (!ProtokollUebernehmen())
@@ -624,7 +619,7 @@ void TFProtokoll::ButtonAnlegenClick(QObject *)
                        u("Wenn Sie die Struktur des Protokolles geändert haben, MUSS die Datei neu "
                          "angelegt werden. Sonst kann zu Fehlern in der Datenstruktur kommen!"),
                        u("Tip: Benennen Sie die bestehende Datei um und klicken Sie erneut auf "
-                         "\"Anlegen\"."),
+                         "\"Anlegen\""),
                        false);
     }
     FensterImVordergrund(this, hauptfensterOben());

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableView>
 #include "calllog/werkzeug_protokoll.h"
@@ -68,27 +69,45 @@ QImage bildchen(bool oeffnen)
     return img;
 }
 
-// Reads a whole file; false with the system's reason when it cannot.
+// Why a file cannot be read, in the words of the user's language for the
+// usual cases; the system's own text for the rare others.
+std::string leseGrund(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Die Datei ist nicht vorhanden.";
+    case EACCES:
+    case EPERM:
+        return "Der Zugriff auf die Datei wurde verweigert.";
+    case EISDIR:
+        return "Das ist ein Verzeichnis, keine Datei.";
+    default:
+        return std::strerror(err);
+    }
+}
+
+// Reads a whole file; false with the reason when it cannot.
 bool dateiLesen(const std::string &pfad, std::string &bytes, std::string &grund)
 {
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0) {
-        grund = std::strerror(errno);
+        grund = leseGrund(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        grund = std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        grund = leseGrund(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         return false;
     }
     std::ifstream in(pfad, std::ios::binary);
     if (!in) {
-        grund = std::strerror(errno);
+        grund = leseGrund(errno);
         return false;
     }
     std::ostringstream s;
     s << in.rdbuf();
     if (in.bad()) {
-        grund = std::strerror(EIO);
+        grund = leseGrund(EIO);
         return false;
     }
     bytes = s.str();
@@ -165,7 +184,6 @@ TFProtokollView::TFProtokollView(QWidget *parent) : TForm3D(parent)
     SpeedOpen->setHint(u("Öffnet anderes \rProtkoll"));
     SpeedExit = named(new TSpeedButton(PSymbol), "SpeedExit");
     SpeedExit->setGlyph(bildchen(false));
-    SpeedExit->setHint(u("Schließt das Fenster"));
     for (TSpeedButton *b : {SpeedOpen, SpeedExit})
         b->setGeometry(0, 9, 28, 28);
 
@@ -236,13 +254,22 @@ void TFProtokollView::FormResize(QObject *)
     StringGrid->setGeometry(0, 45, width(), std::max(0, height() - 45));
     SpeedExit->move(PSymbol->width() - SpeedExit->width() - 8, SpeedExit->y());
     SpeedOpen->move(SpeedExit->x() - SpeedOpen->width() - 5, SpeedOpen->y());
+    summenPlatzieren();
+}
+
+void TFProtokollView::summenPlatzieren()
+{
     // The unit costs at the left, online surcharge and T-Online surcharge one
     // under the other ending near the middle, the total just right of them.
-    const int mitte = PSymbol->width() / 2;
-    Label1->setGeometry(8, 6, std::max(0, mitte - 108), 16);
-    Label3->setGeometry(mitte - 100, 6, 160, 16);
-    Label2->setGeometry(mitte - 100, 24, 160, 16);
-    Label4->setGeometry(mitte + 66, 6, std::max(0, SpeedOpen->x() - mitte - 70), 16);
+    // The sums grow with the log, so the middle point moves left as far as
+    // the total needs to stay clear of the buttons.
+    auto breite = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
+    const int rechts = SpeedOpen->x() - 8;
+    const int ende = std::min(PSymbol->width() / 2 + 60, rechts - breite(Label4) - 6);
+    Label3->setGeometry(ende - breite(Label3), 6, breite(Label3), 16);
+    Label2->setGeometry(ende - breite(Label2), 24, breite(Label2), 16);
+    Label4->setGeometry(ende + 6, 6, std::max(0, rechts - ende - 6), 16);
+    Label1->setGeometry(8, 6, std::max(0, ende - breite(Label3) - 16), 16);
 }
 
 void TFProtokollView::meldung(const QString &text)
@@ -262,7 +289,7 @@ bool TFProtokollView::ProtokollLaden(const std::string &FileName)
 
     std::string bytes, grund;
     if (!dateiLesen(FileName, bytes, grund)) {
-        meldung(u("Die Protokolldatei ") + q(FileName) + u(" konnte nicht gelesen werden: ") +
+        meldung(u("Die Protokolldatei ") + q(FileName) + u(" konnte nicht gelesen werden.\r") +
                 QString::fromLocal8Bit(grund.c_str()));
         return false;
     }
@@ -285,6 +312,7 @@ void TFProtokollView::summenZeigen()
         if (s.spalte[i] >= 0)
             anzeigen[i].first->setCaption(u(anzeigen[i].second) +
                                           q(FormatFloat("#,##0.00 DM", s.summe[i])));
+    summenPlatzieren();
     if (s.fehler)
         meldung(u("In Zeile ") + QString::number(s.fehler->zeile) + u(", Spalte ") +
                 QString::number(s.fehler->spalte) + u(" der Protokolldatei steht keine Zahl: \"") +
@@ -293,12 +321,14 @@ void TFProtokollView::summenZeigen()
 
 void TFProtokollView::FormShow(QObject *)
 {
-    ProtokollLaden(PfadMitBackslash(ProtokollPfad) + DateiName + "." + DateiEndung);
-    for (int i = 1; i < ColCount(); ++i)
-        setColWidth(i, IniReadItemInteger("Protokoll", "ColWidth", i, GespeicherteBreite));
+    // The stored place first, so that a box the loading gives stands over
+    // the window where it will be.
     IniRect r;
     if (IniReadRect("Protokoll", "Fenster", r))
         setBounds(r.Left, r.Top, r.Right, r.Bottom);
+    ProtokollLaden(PfadMitBackslash(ProtokollPfad) + DateiName + "." + DateiEndung);
+    for (int i = 1; i < ColCount(); ++i)
+        setColWidth(i, IniReadItemInteger("Protokoll", "ColWidth", i, GespeicherteBreite));
 }
 
 void TFProtokollView::SpeedOpenClick(QObject *)

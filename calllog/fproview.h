@@ -75,6 +75,7 @@ protected:
 
 private:
     void summenZeigen();
+    void summenPlatzieren();
     void meldung(const QString &text);
 };
 

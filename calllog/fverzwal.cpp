@@ -33,6 +33,13 @@ T *named(T *w, const char *name)
 
 } // namespace
 
+QString kommaVerweigertText(const QString &subject)
+{
+    return subject + u(" kein Komma enthalten,\r"
+                       "denn die Einstellungen der Protokolldatei werden durch Kommas getrennt "
+                       "gespeichert.");
+}
+
 TFVerzeichnisAuswahl::TFVerzeichnisAuswahl(TForm3D *wizard, QLineEdit *field)
     : TForm3D(wizard), m_wizard(wizard), m_field(field)
 {
@@ -115,6 +122,16 @@ void TFVerzeichnisAuswahl::schliessen()
 void TFVerzeichnisAuswahl::ButtonOKClick(QObject *)
 {
     const QString pfad = EPfad->text();
+    const int x = m_wizard ? m_wizard->Left() : Left();
+    const int y = (m_wizard ? m_wizard->Top() : Top()) + 115;
+    // Refused before the question, so that no folder is made that the log
+    // could not use.
+    if (pfad.contains(u(","))) {
+        FensterImVordergrund(this, false);
+        MessageDlgPos(kommaVerweigertText(u("Das Verzeichnis darf")), mtInformation, mbOK, 0, x, y);
+        FensterImVordergrund(this, true);
+        return;
+    }
     if (!pfad.isEmpty() && QFileInfo(pfad).isDir()) {
         if (m_field)
             m_field->setText(pfad);
@@ -123,8 +140,6 @@ void TFVerzeichnisAuswahl::ButtonOKClick(QObject *)
     }
     FensterImVordergrund(this, false);
     SignalTon(signaltoene(), MB_ICONQUESTION, 1);
-    const int x = m_wizard ? m_wizard->Left() : Left();
-    const int y = (m_wizard ? m_wizard->Top() : Top()) + 115;
     if (MessageDlgPos(u("Verzeichnis existiert nicht.\rSoll es erzeugt werden?"), mtConfirmation,
                       mbYes | mbNo, 0, x, y) != mrYes) {
         // The dialog stays open; a folder that does not exist is not taken.

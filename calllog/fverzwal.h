@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 class QLineEdit;
+class QString;
 class QPushButton;
 
 namespace qb {
@@ -39,5 +40,10 @@ private:
 };
 
 extern TFVerzeichnisAuswahl *FVerzeichnisAuswahl; // the dialog while it is shown
+
+// The refusal of a "," in the log folder, file name or extension: the log
+// settings are stored as one comma-separated list, which cannot hold one.
+// subject: what may not hold it, with its verb ("Der Dateiname darf").
+QString kommaVerweigertText(const QString &subject);
 
 } // namespace qb

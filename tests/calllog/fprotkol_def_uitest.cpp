@@ -20,6 +20,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/spinedit.h"
+#include "support/captionfit.h"
 
 namespace qb::testing {
 namespace {
@@ -210,7 +211,7 @@ TEST_P(ExistingFile, AnsweringTheOverwriteQuestion)
                       "Wenn Sie die Struktur des Protokolles geändert haben, MUSS die Datei neu "
                       "angelegt werden. Sonst kann zu Fehlern in der Datenstruktur kommen!");
             EXPECT_EQ(t(p.Label23),
-                      "Tip: Benennen Sie die bestehende Datei um und klicken Sie erneut auf \"Anlegen\".");
+                      "Tip: Benennen Sie die bestehende Datei um und klicken Sie erneut auf \"Anlegen\"");
             EXPECT_FALSE(an(p.ButtonOk));
             EXPECT_TRUE(an(p.ButtonAbbrechen));
             p.ButtonAbbrechen->click();
@@ -319,6 +320,80 @@ TEST_F(Protokollverwaltung, TheFolderChoiceWritesOnlyTheWindowsFieldAndOkTakesIt
         p.ButtonOk->click();
     });
     EXPECT_EQ(ProtokollPfad, folder + "anders");
+}
+
+TEST_F(Protokollverwaltung, ACommaInTheFolderIsRefusedBeforeTheFolderIsMade)
+{
+    hauptfenster();
+    const std::string mitKomma = folder + "a,b";
+    verzeichnis = [&](TFVerzeichnisAuswahl &v) {
+        v.EPfad->setText(QString::fromStdString(mitKomma));
+        dialogs.answer(mrYes);
+        v.ButtonOK->click();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text.toStdString(),
+                  "Das Verzeichnis darf kein Komma enthalten,\rdenn die Einstellungen der "
+                  "Protokolldatei werden durch Kommas getrennt gespeichert.");
+        EXPECT_EQ(dialogs.last().pos, QPoint(FProtokoll->Left(), FProtokoll->Top() + 115));
+        EXPECT_FALSE(v.isHidden());
+        v.ButtonAbbrechen->click();
+    };
+    verwalten([&](TFProtokoll &p) {
+        p.ButtonVerzeichnisauswahl->click();
+        EXPECT_EQ(p.EPfad->text().toStdString(), folder + "log");
+        p.ButtonOk->click();
+    });
+    EXPECT_FALSE(std::filesystem::exists(mitKomma));
+    EXPECT_EQ(ProtokollPfad, folder + "log");
+}
+
+TEST_F(Protokollverwaltung, EveryPageShowsItsTextsWhole)
+{
+    hauptfenster();
+    std::ofstream(folder + "log/ALT.TXT", std::ios::binary) << "alt\r\n";
+    int verzeichnisse = 0;
+    verzeichnis = [&](TFVerzeichnisAuswahl &v) {
+        EXPECT_EQ(clippedTexts(v), std::vector<std::string>{});
+        ++verzeichnisse;
+        v.ButtonAbbrechen->click();
+    };
+    verwalten([&](TFProtokoll &p) {
+        auto seite = [&](const std::string &wo) {
+            SCOPED_TRACE(wo);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(clippedTexts(p), std::vector<std::string>{});
+        };
+        seite("Protokollart");
+        for (QRadioButton *modus : {p.RBVollautomatisch, p.RBHalbautomatisch, p.RBManuell}) {
+            modus->click();
+            p.ButtonWeiterClick(p.ButtonWeiter);
+            seite("Dateibearbeitung " + modus->objectName().toStdString());
+            p.ButtonZurueckClick(p.ButtonZurueck);
+        }
+        for (int i = 1; i <= 5; ++i)
+            p.ButtonWeiterClick(p.ButtonWeiter);
+        p.EDateiNamen->setText(QStringLiteral("ALT"));
+        dialogs.answer(mrNo);
+        p.ButtonAnlegen->click();
+        EXPECT_EQ(t(p.Panel1), "Die Datei wurde nicht neu angelegt.");
+        seite("Abschluss, not made");
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        seite("DateiInfos");
+        p.ButtonVerzeichnisauswahl->click();
+        p.ButtonZurueckClick(p.ButtonZurueck);
+        seite("Informationen");
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        seite("Formatierung");
+        p.ButtonWeiterClick(p.ButtonWeiter);
+        p.EDateiNamen->setText(QStringLiteral("NEU"));
+        p.ButtonAnlegen->click();
+        EXPECT_EQ(t(p.Panel1), "Protokolldatei erfolgreich angelegt.");
+        seite("Abschluss, made");
+        p.ButtonOk->click();
+    });
+    EXPECT_EQ(verzeichnisse, 1);
 }
 
 struct Verweigert {

@@ -9,11 +9,13 @@
 #include "calllog/fproview.h"
 #include "counter/zaehlerfixture.h"
 #include "platform/ui/filepicker.h"
+#include "platform/ui/hints.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/speedbutton.h"
+#include "support/captionfit.h"
 
 namespace qb::testing {
 namespace {
@@ -104,6 +106,8 @@ TEST_F(ProtokollView, ShowsTheCallsTheCounterLoggedWithTheirSums)
         EXPECT_EQ(t(v.Label4), "Gesamtkosten: 1,68 DM");
         for (int i = 1; i < v.ColCount(); ++i)
             EXPECT_EQ(v.ColWidth(i), 75) << i;
+        EXPECT_EQ(hint(v.SpeedOpen).toStdString(), "Öffnet anderes \rProtkoll");
+        EXPECT_EQ(hint(v.SpeedExit).toStdString(), "");
         EXPECT_TRUE(isStayOnTop(&v));
     });
     EXPECT_EQ(FProtokollView, nullptr);
@@ -128,6 +132,40 @@ TEST_F(ProtokollView, SumsCarryThousandsSeparatorsAndBadCellsAreNamedOnce)
                   "Diese Zelle ist in den Summen nicht enthalten.");
         EXPECT_EQ(dialogs.last().type, mtInformation);
         EXPECT_EQ(dialogs.last().pos, QPoint(v.Left(), v.Top() + 115));
+    });
+}
+
+TEST_F(ProtokollView, SumsOfAYearFitBesideTheButtonsAtTheFirstSize)
+{
+    mitProtokoll();
+    Trennzeichen = ';';
+    logSchreiben("MEINLOG.TXT", "Verbindungskosten [DM];Onlinezuschlag [DM];T-Onlinezuschlag [DM];"
+                                "Gesamtkosten [DM]\r\n"
+                                "37036,80;930,00;960,00;38926,80\r\n");
+    ansehen([&](TFProtokollView &v) {
+        EXPECT_EQ(v.Width(), 554);
+        EXPECT_EQ(t(v.Label4), "Gesamtkosten: 38.926,80 DM");
+        EXPECT_EQ(clippedTexts(v), std::vector<std::string>{});
+        for (const TLabel *l : {v.Label1, v.Label3, v.Label4}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_LE(l->geometry().right(), v.SpeedOpen->x());
+        }
+        EXPECT_LT(v.Label1->geometry().right(), v.Label3->x());
+        EXPECT_LT(v.Label3->geometry().right(), v.Label4->x());
+        EXPECT_EQ(v.Label2->geometry().right(), v.Label3->geometry().right());
+    });
+}
+
+TEST_F(ProtokollView, ABadCellIsReportedOverTheStoredPlace)
+{
+    mitProtokoll();
+    Trennzeichen = ';';
+    logSchreiben("MEINLOG.TXT", "Gesamtkosten [DM]\r\nx\r\n");
+    writeIni(iniText() + "[Protokoll]\nFenster=20,30,400,250\n");
+    ansehen([&](TFProtokollView &v) {
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().pos, QPoint(20, 30 + 115));
+        EXPECT_EQ(v.Left(), 20);
     });
 }
 
@@ -169,8 +207,8 @@ TEST_F(ProtokollView, AMissingLogIsNamedAndAnotherCanBeOpened)
     ansehen([&](TFProtokollView &v) {
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text.toStdString(), "Die Protokolldatei " + folder +
-                                                         "log/MEINLOG.TXT konnte nicht gelesen werden: "
-                                                         "No such file or directory");
+                                                         "log/MEINLOG.TXT konnte nicht gelesen werden.\r"
+                                                         "Die Datei ist nicht vorhanden.");
         EXPECT_EQ(v.Modell->rowCount(), 0);
         EXPECT_EQ(v.Modell->columnCount(), 0);
         v.SpeedOpen->click();
@@ -182,6 +220,19 @@ TEST_F(ProtokollView, AMissingLogIsNamedAndAnotherCanBeOpened)
         EXPECT_EQ(v.Caption().toStdString(), "Datei: " + folder + "log/ANDERES.TXT");
         EXPECT_EQ(zelle(v, 0, 1), "0,36");
         EXPECT_EQ(t(v.Label4), "Gesamtkosten: 0,36 DM");
+    });
+}
+
+TEST_F(ProtokollView, AFolderInPlaceOfTheLogIsNamedInTheUsersLanguage)
+{
+    mitProtokoll();
+    std::filesystem::create_directory(folder + "log/MEINLOG.TXT");
+    ansehen([&](TFProtokollView &v) {
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text.toStdString(), "Die Protokolldatei " + folder +
+                                                         "log/MEINLOG.TXT konnte nicht gelesen werden.\r"
+                                                         "Das ist ein Verzeichnis, keine Datei.");
+        EXPECT_EQ(v.Modell->rowCount(), 0);
     });
 }
 
