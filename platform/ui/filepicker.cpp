@@ -21,9 +21,9 @@ std::optional<QString> runOpenDialog(QWidget *parent, const OpenFileRequest &r)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(r.filterName + QStringLiteral(" (") + r.pattern + QStringLiteral(")"));
     dialog.setDefaultSuffix(r.defaultExt);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen &in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
