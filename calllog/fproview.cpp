@@ -1,10 +1,13 @@
 #include "calllog/fproview.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -236,13 +239,42 @@ void TFProtokollView::FormResize(QObject *)
     StringGrid->setGeometry(0, 45, width(), std::max(0, height() - 45));
     SpeedExit->move(PSymbol->width() - SpeedExit->width() - 8, SpeedExit->y());
     SpeedOpen->move(SpeedExit->x() - SpeedOpen->width() - 5, SpeedOpen->y());
+    summenPlatzieren();
+}
+
+void TFProtokollView::summenPlatzieren()
+{
     // The unit costs at the left, online surcharge and T-Online surcharge one
-    // under the other ending near the middle, the total just right of them.
+    // under the other ending near the middle, the total just right of them,
+    // before the buttons. Sums in the thousands are wider than the room the
+    // total has there: then the surcharges end further left, as far as the
+    // unit costs' text leaves room, and the unit costs take the room up to
+    // the surcharges' text (the labels are transparent). Where even that
+    // leaves a sum cut, the four take a face a pixel smaller (two at most),
+    // as captions are fitted; a wider window gives them their face back.
+    const std::array<TLabel *, 4> labels = {Label1, Label2, Label3, Label4};
+    const auto text = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
     const int mitte = PSymbol->width() / 2;
-    Label1->setGeometry(8, 6, std::max(0, mitte - 108), 16);
-    Label3->setGeometry(mitte - 100, 6, 160, 16);
-    Label2->setGeometry(mitte - 100, 24, 160, 16);
-    Label4->setGeometry(mitte + 66, 6, std::max(0, SpeedOpen->x() - mitte - 70), 16);
+    const int rechts = SpeedOpen->x() - 4;
+    for (int kleiner = 0; kleiner <= 2; ++kleiner) {
+        QFont face = PSymbol->font();
+        if (kleiner > 0 && face.pixelSize() > kleiner)
+            face.setPixelSize(face.pixelSize() - kleiner);
+        for (TLabel *l : labels)
+            l->setFont(face);
+        const int mittelText = std::max(text(Label3), text(Label2));
+        int ende = mitte + 60;
+        const int fehlt = text(Label4) - (rechts - ende - 6);
+        if (fehlt > 0)
+            ende = std::max(ende - fehlt, 8 + text(Label1) + 6 + mittelText);
+        const int mittelLinks = std::max(0, ende - 160);
+        Label1->setGeometry(8, 6, std::max(0, ende - mittelText - 14), 16);
+        Label3->setGeometry(mittelLinks, 6, std::max(0, ende - mittelLinks), 16);
+        Label2->setGeometry(mittelLinks, 24, std::max(0, ende - mittelLinks), 16);
+        Label4->setGeometry(ende + 6, 6, std::max(0, rechts - ende - 6), 16);
+        if (std::all_of(labels.begin(), labels.end(), [&](const TLabel *l) { return text(l) <= l->width(); }))
+            return;
+    }
 }
 
 void TFProtokollView::meldung(const QString &text)
@@ -285,6 +317,7 @@ void TFProtokollView::summenZeigen()
         if (s.spalte[i] >= 0)
             anzeigen[i].first->setCaption(u(anzeigen[i].second) +
                                           q(FormatFloat("#,##0.00 DM", s.summe[i])));
+    summenPlatzieren();
     if (s.fehler)
         meldung(u("In Zeile ") + QString::number(s.fehler->zeile) + u(", Spalte ") +
                 QString::number(s.fehler->spalte) + u(" der Protokolldatei steht keine Zahl: \"") +
