@@ -17,6 +17,7 @@
 #include "counter/gewinn.h"
 #include "counter/info.h"
 #include "counter/splash.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tabset.h"
 #include "counterfixture.h"
@@ -43,6 +44,7 @@ void PrintTo(const WindowRow &r, std::ostream *os) { *os << r.name; }
 class Captions : public CounterWindowTest, public ::testing::WithParamInterface<WindowRow> {
 public:
     FakeTimerScheduler &timers() { return scheduler; }
+    DialogRecorder &boxes() { return dialogs; }
     const std::string &programFolder() const { return folder; }
 };
 
@@ -117,6 +119,32 @@ void chooseLogFolder(Captions &, QDialog &d)
         p->ButtonVerzeichnisauswahl->click();
 }
 
+// The wizard's last page with its outcome: the monthly log made, or (its
+// file there already and the overwrite refused) kept.
+void makeLogFile(TFProtokoll &p, const QString &outcome)
+{
+    p.RBVollautomatisch->setChecked(true);
+    p.Notebook1->setPageIndex(5);
+    p.ButtonAnlegen->click();
+    EXPECT_EQ(p.Panel1->caption(), outcome);
+}
+
+void logFileMade(Captions &, QDialog &d)
+{
+    if (auto *p = qobject_cast<TFProtokoll *>(&d))
+        makeLogFile(*p, QStringLiteral("Protokolldatei erfolgreich angelegt."));
+}
+
+void logFileKept(Captions &t, QDialog &d)
+{
+    auto *p = qobject_cast<TFProtokoll *>(&d);
+    if (!p)
+        return;
+    makeLogFile(*p, QStringLiteral("Protokolldatei erfolgreich angelegt."));
+    t.boxes().answer(mrNo);
+    makeLogFile(*p, QStringLiteral("Die Datei wurde nicht neu angelegt."));
+}
+
 // A log of the fixed name with sums in the thousands in every column.
 void openLogViewer(Captions &t, TFMain &)
 {
@@ -158,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRow{"log_definition", [](Captions &, TFMain &) { ProtokollverwaltungZeigen(); }},
         WindowRow{"log_folder_choice", [](Captions &, TFMain &) { ProtokollverwaltungZeigen(); },
                   chooseLogFolder},
+        WindowRow{"log_definition_file_made", [](Captions &, TFMain &) { ProtokollverwaltungZeigen(); },
+                  logFileMade},
+        WindowRow{"log_definition_file_kept", [](Captions &, TFMain &) { ProtokollverwaltungZeigen(); },
+                  logFileKept},
         WindowRow{"log_viewer", openLogViewer}),
     [](const ::testing::TestParamInfo<WindowRow> &i) { return std::string(i.param.name); });
 
