@@ -1,12 +1,14 @@
 #include "calllog/fproview.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
-#include <QHeaderView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
 #include "calllog/werkzeug_protokoll.h"
@@ -260,16 +262,36 @@ void TFProtokollView::FormResize(QObject *)
 void TFProtokollView::summenPlatzieren()
 {
     // The unit costs at the left, online surcharge and T-Online surcharge one
-    // under the other ending near the middle, the total just right of them.
-    // The sums grow with the log, so the middle point moves left as far as
-    // the total needs to stay clear of the buttons.
-    auto breite = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
-    const int rechts = SpeedOpen->x() - 8;
-    const int ende = std::min(PSymbol->width() / 2 + 60, rechts - breite(Label4) - 6);
-    Label3->setGeometry(ende - breite(Label3), 6, breite(Label3), 16);
-    Label2->setGeometry(ende - breite(Label2), 24, breite(Label2), 16);
-    Label4->setGeometry(ende + 6, 6, std::max(0, rechts - ende - 6), 16);
-    Label1->setGeometry(8, 6, std::max(0, ende - breite(Label3) - 16), 16);
+    // under the other ending near the middle, the total just right of them,
+    // before the buttons. Sums in the thousands are wider than the room the
+    // total has there: then the surcharges end further left, as far as the
+    // unit costs' text leaves room, and the unit costs take the room up to
+    // the surcharges' text (the labels are transparent). Where even that
+    // leaves a sum cut, the four take a face a pixel smaller (two at most),
+    // as captions are fitted; a wider window gives them their face back.
+    const std::array<TLabel *, 4> labels = {Label1, Label2, Label3, Label4};
+    const auto text = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
+    const int mitte = PSymbol->width() / 2;
+    const int rechts = SpeedOpen->x() - 4;
+    for (int kleiner = 0; kleiner <= 2; ++kleiner) {
+        QFont face = PSymbol->font();
+        if (kleiner > 0 && face.pixelSize() > kleiner)
+            face.setPixelSize(face.pixelSize() - kleiner);
+        for (TLabel *l : labels)
+            l->setFont(face);
+        const int mittelText = std::max(text(Label3), text(Label2));
+        int ende = mitte + 60;
+        const int fehlt = text(Label4) - (rechts - ende - 6);
+        if (fehlt > 0)
+            ende = std::max(ende - fehlt, 8 + text(Label1) + 6 + mittelText);
+        const int mittelLinks = std::max(0, ende - 160);
+        Label1->setGeometry(8, 6, std::max(0, ende - mittelText - 14), 16);
+        Label3->setGeometry(mittelLinks, 6, std::max(0, ende - mittelLinks), 16);
+        Label2->setGeometry(mittelLinks, 24, std::max(0, ende - mittelLinks), 16);
+        Label4->setGeometry(ende + 6, 6, std::max(0, rechts - ende - 6), 16);
+        if (std::all_of(labels.begin(), labels.end(), [&](const TLabel *l) { return text(l) <= l->width(); }))
+            return;
+    }
 }
 
 void TFProtokollView::meldung(const QString &text)

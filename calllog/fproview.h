@@ -75,6 +75,7 @@ protected:
 
 private:
     void summenZeigen();
+    // Places the four sum labels on the tool bar by its width and their texts.
     void summenPlatzieren();
     void meldung(const QString &text);
 };

@@ -1,6 +1,7 @@
 // The log viewer: the current log as the counted calls wrote it, the sums
 // with thousands separators, another file through the open dialog, the
 // column widths and place it keeps, and the files it cannot show.
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 #include <filesystem>
@@ -150,7 +151,11 @@ TEST_F(ProtokollView, SumsOfAYearFitBesideTheButtonsAtTheFirstSize)
             SCOPED_TRACE(l->objectName().toStdString());
             EXPECT_LE(l->geometry().right(), v.SpeedOpen->x());
         }
-        EXPECT_LT(v.Label1->geometry().right(), v.Label3->x());
+        // The labels are transparent: what must not meet is their texts (the
+        // surcharges right-aligned, the others left-aligned).
+        const auto text = [](const TLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->caption()); };
+        EXPECT_LT(v.Label1->x() + text(v.Label1), v.Label3->geometry().right() - text(v.Label3));
+        EXPECT_LT(v.Label1->x() + text(v.Label1), v.Label2->geometry().right() - text(v.Label2));
         EXPECT_LT(v.Label3->geometry().right(), v.Label4->x());
         EXPECT_EQ(v.Label2->geometry().right(), v.Label3->geometry().right());
     });

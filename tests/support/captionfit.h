@@ -3,7 +3,10 @@
 // panel captions, check boxes and radio items (beside their indicator),
 // buttons (beside their glyph), group-box titles and tabs, in the control's
 // own font, and whether controls of the client area keep clear of the
-// window's menu bar. Hidden controls show nothing and are left out.
+// window's menu bar. A word-wrapped label must hold all its lines. Hidden
+// controls show nothing and are left out. clippedTextsOnEveryPage also steps
+// through the pages of every notebook and tab set, nested ones on each page
+// of the control that holds them.
 //
 // A test calls clippedTexts on any shown window and expects an empty list;
 // each entry says which control cuts what, so a failure names its control.
@@ -18,12 +21,16 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <map>
 #include <string>
 #include <vector>
+#include <functional>
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/notebook.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/speedbutton.h"
+#include "platform/ui/tabset.h"
 #include "platform/ui/textfit.h"
 
 namespace qb::testing {
@@ -64,6 +71,24 @@ inline void checkFits(std::vector<std::string> &out, const QWidget *w, const QSt
         out.push_back(describe(w, text, need.height(), room.height()) + " (height)");
 }
 
+// A word-wrapped text broken at the room's width as the control draws it:
+// every line within the width (a word longer than the width sticks out) and
+// all lines within the height.
+inline void checkWrappedFits(std::vector<std::string> &out, const QWidget *w, const QString &caption,
+                             const QRect &room)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (shownText(text).trimmed().isEmpty())
+        return;
+    const QRect need = QFontMetrics(w->font()).boundingRect(
+        QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignTop, text);
+    if (need.width() > room.width())
+        out.push_back(describe(w, shownText(text), need.width(), room.width()) + " (wrapped)");
+    else if (need.height() > room.height())
+        out.push_back(describe(w, shownText(text), need.height(), room.height()) + " (wrapped, height)");
+}
+
 inline std::vector<std::string> clippedTexts(const QWidget &window)
 {
     std::vector<std::string> out;
@@ -72,10 +97,14 @@ inline std::vector<std::string> clippedTexts(const QWidget &window)
         if (!shows(w))
             continue;
         if (const auto *l = qobject_cast<const TLabel *>(w)) {
-            if (!l->wordWrap())
+            if (l->wordWrap())
+                checkWrappedFits(out, w, l->caption(), l->contentsRect());
+            else
                 checkFits(out, w, l->caption(), l->contentsRect());
         } else if (const auto *ql = qobject_cast<const QLabel *>(w)) {
-            if (!ql->wordWrap() && ql->pixmap().isNull())
+            if (ql->wordWrap() && ql->textFormat() != Qt::RichText)
+                checkWrappedFits(out, w, ql->text(), ql->contentsRect());
+            else if (ql->pixmap().isNull())
                 checkFits(out, w, ql->text(), ql->contentsRect());
         } else if (const auto *p = qobject_cast<const TPanel *>(w)) {
             int inset = p->borderWidth();
@@ -152,6 +181,88 @@ inline std::vector<std::string> clippedTexts(const QWidget &window)
                                        form->MenuBar()->actionGeometry(a).right() + 1,
                                        form->MenuBar()->width()));
     }
+    return out;
+}
+
+namespace detail {
+
+inline bool isPageControl(const QWidget *w)
+{
+    return qobject_cast<const TTabbedNotebook *>(w) || qobject_cast<const TNotebook *>(w) ||
+           qobject_cast<const TTabSet *>(w);
+}
+
+// The page controls within scope that no other page control within scope holds.
+inline std::vector<QWidget *> outerPageControls(QWidget &scope)
+{
+    std::vector<QWidget *> found;
+    for (QWidget *w : scope.findChildren<QWidget *>()) {
+        if (!isPageControl(w) || w->isWindow())
+            continue;
+        bool nested = false;
+        for (QWidget *p = w->parentWidget(); p && p != &scope; p = p->parentWidget())
+            nested = nested || isPageControl(p);
+        if (!nested)
+            found.push_back(w);
+    }
+    return found;
+}
+
+using TextCheck = std::function<std::vector<std::string>(const QWidget &window)>;
+
+inline void walkPages(QWidget &window, QWidget &scope, const std::string &where, const TextCheck &check,
+                      std::map<std::string, std::string> &seen, std::vector<std::string> &order)
+{
+    const auto look = [&](const std::string &page) {
+        QCoreApplication::processEvents();
+        for (const std::string &e : check(window))
+            if (seen.emplace(e, page).second)
+                order.push_back(e);
+    };
+    for (QWidget *c : outerPageControls(scope)) {
+        if (!c->isVisibleTo(&window))
+            continue;
+        const std::string name = c->objectName().toStdString();
+        if (auto *nb = qobject_cast<TTabbedNotebook *>(c)) {
+            for (int i = 0; i < nb->pages().size(); ++i) {
+                nb->setPageIndex(i);
+                const std::string page = where + name + ":" + shownText(nb->pages()[i]).toStdString() + "/";
+                look(page);
+                walkPages(window, *nb->page(i), page, check, seen, order);
+            }
+        } else if (auto *n = qobject_cast<TNotebook *>(c)) {
+            for (int i = 0; i < n->pages().size(); ++i) {
+                n->setPageIndex(i);
+                const std::string page = where + name + ":" + n->pages()[i].toStdString() + "/";
+                look(page);
+                walkPages(window, *n->page(i), page, check, seen, order);
+            }
+        } else if (auto *t = qobject_cast<TTabSet *>(c)) {
+            for (int i = 0; i < t->count(); ++i) {
+                t->setTabIndex(i);
+                look(where + name + ":" + shownText(t->tabText(i)).toStdString() + "/");
+            }
+        }
+    }
+}
+
+} // namespace detail
+
+// clippedTexts of the window as it is and on every page of its notebooks and
+// tab sets; each entry once, with the first page that shows it. check may
+// add a program's own controls to clippedTexts.
+inline std::vector<std::string> clippedTextsOnEveryPage(QWidget &window,
+                                                        const detail::TextCheck &check = clippedTexts)
+{
+    std::map<std::string, std::string> seen;
+    std::vector<std::string> order;
+    for (const std::string &e : check(window))
+        if (seen.emplace(e, "").second)
+            order.push_back(e);
+    detail::walkPages(window, window, "", check, seen, order);
+    std::vector<std::string> out;
+    for (const std::string &e : order)
+        out.push_back(seen[e].empty() ? e : e + " [on " + seen[e] + "]");
     return out;
 }
 
