@@ -178,10 +178,12 @@ long long worldCentis(int zone, ForeignDay day, int hour)
     }
 }
 
-// A seventh of the swept seconds, and every minute's edges.
-bool sampled(long long s)
+// A seventh of the swept seconds, every minute's edges, and every second
+// within one second of a unit's end (the whole multiples among them).
+bool sampled(long long s, long long centis)
 {
-    return s % 7 == 0 || s % 60 <= 2 || s % 60 >= 58;
+    const long long rest = 100 * s % centis;
+    return s % 7 == 0 || s % 60 <= 2 || s % 60 >= 58 || rest < 100 || rest > centis - 100;
 }
 
 TEST(EuroDisplay, ChargesToThePfennigAtTheEdgesOfEveryBand)
@@ -192,7 +194,7 @@ TEST(EuroDisplay, ChargesToThePfennigAtTheEdgesOfEveryBand)
                 for (int hour : {0, 7, 8, 17, 18, 19, 20, 23}) {
                     const long long centis = euroCentis(zone, day, hour, bis20Uhr);
                     forSweptDurations([&](long long s) {
-                        if (!sampled(s))
+                        if (!sampled(s, centis))
                             return;
                         SCOPED_TRACE("zone " + std::to_string(zone) + " day " +
                                      std::to_string(static_cast<int>(day)) + (bis20Uhr ? " bis 20 Uhr " : " ") +
@@ -218,7 +220,7 @@ TEST(WorldDisplay, ChargesToThePfennigAtTheEdgesOfEveryBand)
             for (int hour : {0, 2, 3, 13, 14, 23}) {
                 const long long centis = worldCentis(zone, day, hour);
                 forSweptDurations([&](long long s) {
-                    if (!sampled(s))
+                    if (!sampled(s, centis))
                         return;
                     SCOPED_TRACE("zone " + std::to_string(zone) + " day " + std::to_string(static_cast<int>(day)) +
                                  " " + std::to_string(hour) + " h at " + std::to_string(s) + " s");
