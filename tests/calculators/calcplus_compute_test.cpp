@@ -256,8 +256,10 @@ TEST(CityComparison, ChargesAndSavesToThePfennigInEveryMode)
                     specialLength = 240;
                 }
                 forSweptDurations([&](long long s) {
-                    if (s % 11 != 0 && s % 90 > 1 && s % 90 < 89 && s % 150 > 1 && s % 150 < 149)
-                        return; // an eleventh of the seconds, and the edges of the units
+                    // An eleventh of the seconds, and the edges of the units and online steps.
+                    const auto atEdge = [s](long long length) { return s % length <= 1 || s % length == length - 1; };
+                    if (s % 11 != 0 && !atEdge(60) && !atEdge(90) && !atEdge(150) && !atEdge(240))
+                        return;
                     SCOPED_TRACE("tariffs " + std::to_string(tariffs) + " day " + std::to_string(day) + " " +
                                  std::to_string(hour) + " h at " + std::to_string(s) + " s");
                     CityInput in;
@@ -267,11 +269,14 @@ TEST(CityComparison, ChargesAndSavesToThePfennigInEveryMode)
                     in.seconds = static_cast<Longint>(s % 60);
                     in.cityPlus = tariffs != Weekend;
                     in.cityWeekend = tariffs != Plus;
+                    // Every other second with the online box: 10 Pf for every 60 s begun.
+                    in.online = s % 2 == 1;
                     const CityDisplay d = computeCity(in, defaultColors());
                     const long long cN = startedUnitsPfennig(s, normalLength, 12);
                     const long long cS = startedUnitsPfennig(s, specialLength, specialPrice);
-                    EXPECT_EQ(d.normal.costText, dmText(cN));
-                    EXPECT_EQ(d.special.costText, dmText(cS));
+                    const long long online = in.online ? startedUnitsPfennig(s, 60, 10) : 0;
+                    EXPECT_EQ(d.normal.costText, dmText(cN + online));
+                    EXPECT_EQ(d.special.costText, dmText(cS + online));
                     EXPECT_EQ(d.savingsText, dmText(cN - cS));
                     EXPECT_EQ(d.savingsColor, cN == cS ? Gray : Navy);
                     // The share saved, cut to whole per cent.
