@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "calculators/calceuro_compute.h"
 #include "calculators/calcwelt_compute.h"
@@ -153,6 +154,88 @@ TEST_P(WorldTable, ShowsEveryValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WorldTable, ::testing::ValuesIn(worldRows), RowName());
+
+// The unit lengths of the Europe and world tables in hundredths of a second,
+// as the tariff sheets give them; "bis 20 Uhr" keeps the standard unit of
+// Euro 1 and Euro City on workdays until 20 h.
+long long euroCentis(int zone, ForeignDay day, int hour, bool bis20Uhr)
+{
+    if (zone == Euro2)
+        return 563;
+    const bool standard = day == Werktag && hour >= 8 && (hour <= 17 || (bis20Uhr && hour <= 19));
+    if (!standard)
+        return 900;
+    return zone == Euro1 ? 750 : 860;
+}
+
+long long worldCentis(int zone, ForeignDay day, int hour)
+{
+    switch (zone) {
+    case Welt1: return day == Werktag && (hour < 3 || hour > 13) ? 500 : 546;
+    case Welt2: return 300;
+    case Welt3: return 260;
+    default: return 231;
+    }
+}
+
+// A seventh of the swept seconds, every minute's edges, and every second
+// within one second of a unit's end (the whole multiples among them).
+bool sampled(long long s, long long centis)
+{
+    const long long rest = 100 * s % centis;
+    return s % 7 == 0 || s % 60 <= 2 || s % 60 >= 58 || rest < 100 || rest > centis - 100;
+}
+
+TEST(EuroDisplay, ChargesToThePfennigAtTheEdgesOfEveryBand)
+{
+    for (int zone : {Euro1, Euro2, EuroCity})
+        for (ForeignDay day : {Werktag, Wochenende, Jahreswechsel})
+            for (bool bis20Uhr : {false, true})
+                for (int hour : {0, 7, 8, 17, 18, 19, 20, 23}) {
+                    const long long centis = euroCentis(zone, day, hour, bis20Uhr);
+                    forSweptDurations([&](long long s) {
+                        if (!sampled(s, centis))
+                            return;
+                        SCOPED_TRACE("zone " + std::to_string(zone) + " day " +
+                                     std::to_string(static_cast<int>(day)) + (bis20Uhr ? " bis 20 Uhr " : " ") +
+                                     std::to_string(hour) + " h at " + std::to_string(s) + " s");
+                        EuroInput in;
+                        in.zone = zone;
+                        in.day = day;
+                        in.hour = hour;
+                        in.bis20Uhr = bis20Uhr;
+                        in.minutes = static_cast<Longint>(s / 60);
+                        in.seconds = static_cast<Longint>(s % 60);
+                        const CalculatorDisplay d = computeEuro(in, true, defaultColors());
+                        EXPECT_EQ(d.unitLengthText, unitLengthTextOf(centis));
+                        expectExactCharge(d, {s, centis});
+                    });
+                }
+}
+
+TEST(WorldDisplay, ChargesToThePfennigAtTheEdgesOfEveryBand)
+{
+    for (int zone : {Welt1, Welt2, Welt3, Welt4})
+        for (ForeignDay day : {Werktag, Wochenende, Jahreswechsel})
+            for (int hour : {0, 2, 3, 13, 14, 23}) {
+                const long long centis = worldCentis(zone, day, hour);
+                forSweptDurations([&](long long s) {
+                    if (!sampled(s, centis))
+                        return;
+                    SCOPED_TRACE("zone " + std::to_string(zone) + " day " + std::to_string(static_cast<int>(day)) +
+                                 " " + std::to_string(hour) + " h at " + std::to_string(s) + " s");
+                    WorldInput in;
+                    in.zone = zone;
+                    in.day = day;
+                    in.hour = hour;
+                    in.minutes = static_cast<Longint>(s / 60);
+                    in.seconds = static_cast<Longint>(s % 60);
+                    const CalculatorDisplay d = computeWorld(in, true, defaultColors());
+                    EXPECT_EQ(d.unitLengthText, unitLengthTextOf(centis));
+                    expectExactCharge(d, {s, centis});
+                });
+            }
+}
 
 TEST(ForeignCalculators, ZonesAndHoursOutsideTheTablesAreRangeErrors)
 {

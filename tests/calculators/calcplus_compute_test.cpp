@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "calculators/calcplus_compute.h"
 #include "platform/core/errors.h"
@@ -219,6 +220,69 @@ TEST(CityComparison, TheBudgetWarningIsDueFromThe400thUnitOfCityPlus)
         in.budgetArmed = r.armed;
         EXPECT_EQ(computeCity(in, defaultColors()).budgetWarning, r.warns);
     }
+}
+
+// The City unit in whole seconds as the tariff sheet gives it: 240 s at
+// night, 150 s in the free time, 90 s on workdays from 9 to 18 h.
+long long cityUnitSeconds(int day, int hour)
+{
+    if (hour < 5 || hour > 20)
+        return 240;
+    const bool workday = day == Werktag || day == Weihnachten;
+    return workday && hour >= 9 && hour <= 17 ? 90 : 150;
+}
+
+// Pfennig of s seconds at units of `length` seconds and `price` Pf each begun.
+long long startedUnitsPfennig(long long s, long long length, long long price)
+{
+    return (s + length - 1) / length * price;
+}
+
+TEST(CityComparison, ChargesAndSavesToThePfennigInEveryMode)
+{
+    for (Tariffs tariffs : {Plus, Weekend, Both})
+        for (Day day : {Werktag, Wochenende, Feiertag, Weihnachten})
+            for (int hour : {4, 5, 8, 9, 17, 18, 20, 21}) {
+                const bool workdayRadio = day == Werktag || day == Weihnachten;
+                const bool plus = tariffs == Plus || (tariffs == Both && workdayRadio);
+                const bool dayHours = hour >= 5 && hour <= 20;
+                const long long normalLength = cityUnitSeconds(day, hour);
+                // CityPlus: 90 s at 6 Pf; CityWeekend on the weekend radios: 240 s at 12 Pf.
+                long long specialLength = normalLength, specialPrice = 12;
+                if (plus && dayHours) {
+                    specialLength = 90;
+                    specialPrice = 6;
+                } else if (!plus && !workdayRadio && dayHours) {
+                    specialLength = 240;
+                }
+                forSweptDurations([&](long long s) {
+                    // An eleventh of the seconds, and the edges of the units and online steps.
+                    const auto atEdge = [s](long long length) { return s % length <= 1 || s % length == length - 1; };
+                    if (s % 11 != 0 && !atEdge(60) && !atEdge(90) && !atEdge(150) && !atEdge(240))
+                        return;
+                    SCOPED_TRACE("tariffs " + std::to_string(tariffs) + " day " + std::to_string(day) + " " +
+                                 std::to_string(hour) + " h at " + std::to_string(s) + " s");
+                    CityInput in;
+                    in.day = day;
+                    in.hour = hour;
+                    in.minutes = static_cast<Longint>(s / 60);
+                    in.seconds = static_cast<Longint>(s % 60);
+                    in.cityPlus = tariffs != Weekend;
+                    in.cityWeekend = tariffs != Plus;
+                    // Every other second with the online box: 10 Pf for every 60 s begun.
+                    in.online = s % 2 == 1;
+                    const CityDisplay d = computeCity(in, defaultColors());
+                    const long long cN = startedUnitsPfennig(s, normalLength, 12);
+                    const long long cS = startedUnitsPfennig(s, specialLength, specialPrice);
+                    const long long online = in.online ? startedUnitsPfennig(s, 60, 10) : 0;
+                    EXPECT_EQ(d.normal.costText, dmText(cN + online));
+                    EXPECT_EQ(d.special.costText, dmText(cS + online));
+                    EXPECT_EQ(d.savingsText, dmText(cN - cS));
+                    EXPECT_EQ(d.savingsColor, cN == cS ? Gray : Navy);
+                    // The share saved, cut to whole per cent.
+                    EXPECT_EQ(d.savingsPercent.value_or(-1), (cN - cS) * 100 / cN);
+                });
+            }
 }
 
 TEST(CityComparison, HoursAndDaysOutsideTheTablesAreRangeErrors)

@@ -3,7 +3,9 @@
 // Btx plus or Internet on top.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "calculators/tonline_compute.h"
 #include "platform/core/errors.h"
@@ -121,6 +123,51 @@ TEST(TOnlineSurcharge, HandEditedSurchargesBeyond16BitsAddUp)
     EXPECT_EQ(t.surcharge, 131070);
     EXPECT_EQ(t.surchargeText, "+ 131070,00 Pf/ Min. Zuschlag");
     EXPECT_EQ(t.display.costText.text, "1310,82 DM"); // one unit and one minute
+}
+
+TEST(TOnlineSurcharge, ChargesToThePfennigAtEveryHourAndDay)
+{
+    for (bool weekend : {false, true})
+        for (Extra extra : {None, Btx, Internet})
+            for (int hour = 0; hour < 24; ++hour) {
+                // The City unit of the access number in whole seconds, and the
+                // surcharge: 6 Pf on workdays from 8 to 18 h, else 2 Pf.
+                const long long length = hour < 5 || hour > 20             ? 240
+                                         : !weekend && hour >= 9 && hour <= 17 ? 90
+                                                                               : 150;
+                const long long perMinute = (!weekend && hour >= 8 && hour <= 17 ? 6 : 2) +
+                                            (extra == Btx ? 7 : extra == Internet ? 5 : 0);
+                forSweptDurations([&](long long s) {
+                    if (s % 13 != 0 && s % 60 > 1 && s % 60 < 59 && s % length > 1 && s % length < length - 1)
+                        return; // a thirteenth of the seconds, and the edges of minutes and units
+                    SCOPED_TRACE((weekend ? "weekend " : "workday ") + std::to_string(hour) + " h extra " +
+                                 std::to_string(extra) + " at " + std::to_string(s) + " s");
+                    TOnlineInput in = standard();
+                    in.weekend = weekend;
+                    in.hour = hour;
+                    in.minutes = static_cast<Longint>(s / 60);
+                    in.seconds = static_cast<Longint>(s % 60);
+                    in.btxPlus = extra == Btx;
+                    in.internet = extra == Internet;
+                    const TOnlineDisplay t = computeTOnline(in, true, defaultColors());
+                    const ExactCharge units{s, 100 * length};
+                    const long long minutesBegun = (s + 59) / 60;
+                    const long long pfennig = units.pfennig() + minutesBegun * perMinute;
+                    EXPECT_EQ(t.display.costText.text, dmText(pfennig));
+                    EXPECT_EQ(t.display.costText.color, pfennig >= 500 ? Red : Navy);
+                    // A last unit used by exactly half a per cent more than a
+                    // whole one is a tie only in whole numbers: the quotient
+                    // of thousands of units carries no exact half, so either
+                    // neighbour may show.
+                    const bool tie = 2 * (100 * units.rest() % units.centis) == units.centis;
+                    const int gauge = t.display.units.gaugeProgress.value_or(-1);
+                    if (tie) {
+                        EXPECT_LE(std::abs(gauge - units.gauge()), 1);
+                    } else {
+                        EXPECT_EQ(gauge, units.gauge());
+                    }
+                });
+            }
 }
 
 TEST(TOnlineSurcharge, AnHourOutsideTheDayIsARangeError)
