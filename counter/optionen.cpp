@@ -247,6 +247,9 @@ void TFOptionen::ROptionenChange(QObject *, int OldPage, int, bool &AllowChange)
 
 void TFOptionen::ButtonOkClick(QObject *)
 {
+    // Enter in the budget's spin edit presses OK without the focus leaving
+    // it; the typed budget is taken as leaving the edit would take it.
+    SpinEditBudgetExit(SpinEditBudget);
     OptionenUebernehmen(ROptionen->pageIndex());
     Close();
 }

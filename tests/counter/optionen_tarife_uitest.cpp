@@ -250,6 +250,20 @@ TEST_F(OptionenTarife, BudgetCorrectionTakesTypedValuesWithinItsWidth)
     EXPECT_EQ(CityPlusBudget, 400);
 }
 
+TEST_F(OptionenTarife, OkByTheDefaultKeyTakesABudgetBeingCorrected)
+{
+    // Enter in the spin edit presses OK without the focus leaving it.
+    hauptfenster();
+    CityPlusNutzung = true;
+    optionen([&](TFOptionen &o) {
+        o.ROptionen->setPageIndex(TFOptionen::CityTarife);
+        o.ButtonBudgetAendern->click();
+        tippen(o.SpinEditBudget, "777");
+        o.ButtonOk->click();
+    });
+    EXPECT_EQ(CityPlusBudget, 777);
+}
+
 TEST_F(OptionenTarife, SpinningTheBudgetTo401ShowsTheNoteEachTime)
 {
     hauptfenster();
