@@ -14,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slots.h"
 #include "platform/ui/stayontop.h"
+#include "tariff/inidatetime.h"
 #include "tariff/iniutil.h"
 #include "tariff/werkzeug_fenster.h"
 
@@ -38,7 +39,7 @@ T *named(T *w, const char *name)
     return w;
 }
 
-long double kosten(int i, long double def = 0) { return IniReadItemFloat("Protokoll", "Kosten", i, def); }
+long double kosten(int i, long double def = 0) { return IniReadItemAmount("Protokoll", "Kosten", i, def); }
 long double gebuehrItem() { return kosten(7, 24.6L); }
 void schalterSchreiben(int i, bool v) { IniWriteItemBool("Protokoll", "Kosten", Nein, Ja, i, v); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Date-times stored in the settings file (the day count of datetime.h in the
-// float form of iniutil.h).
+// Date-times and money amounts stored in the settings file (in the float form
+// of iniutil.h), read with the check that a hand-edited or damaged file needs.
 #include <string>
 
 #include "platform/core/datetime.h"
@@ -15,5 +15,11 @@ namespace qb {
 // setting does. The caller's next write of the item repairs the file.
 TDateTime IniReadItemDateTime(const std::string &section, const std::string &key, int index,
                               TDateTime defaultValue);
+
+// An amount item (DM): the stored value when the number formatting can show
+// it (finite, below 2^63 in size). A missing or empty item gives the default;
+// any other value is a bad setting as above, reported once per reading.
+long double IniReadItemAmount(const std::string &section, const std::string &key, int index,
+                              long double defaultValue);
 
 } // namespace qb

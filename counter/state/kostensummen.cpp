@@ -9,10 +9,10 @@ Kostensummen KostensummenLesen()
 {
     Kostensummen k;
     k.seit = IniReadItemDateTime("Protokoll", "Kosten", 0, Date());
-    k.einheitenKosten = IniReadItemFloat("Protokoll", "Kosten", 1, 0);
-    k.tOnline = IniReadItemFloat("Protokoll", "Kosten", 2, 0);
-    k.online = IniReadItemFloat("Protokoll", "Kosten", 3, 0);
-    k.gesamt = IniReadItemFloat("Protokoll", "Kosten", 4, 0);
+    k.einheitenKosten = IniReadItemAmount("Protokoll", "Kosten", 1, 0);
+    k.tOnline = IniReadItemAmount("Protokoll", "Kosten", 2, 0);
+    k.online = IniReadItemAmount("Protokoll", "Kosten", 3, 0);
+    k.gesamt = IniReadItemAmount("Protokoll", "Kosten", 4, 0);
     k.einheiten = IniReadItemLongint("Protokoll", "Kosten", 5, 0);
     return k;
 }

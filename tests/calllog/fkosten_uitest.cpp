@@ -277,5 +277,32 @@ TEST_F(KostenAnzeige, AStartDateBeyondTheCalendarTakesTodayAndIsReportedOnce)
     }
 }
 
+// An amount no number format can show (a hand-edited or damaged file) is a
+// bad setting too: it counts 0 and is reported once, and the overview opens.
+TEST_F(KostenAnzeige, AnAmountBeyondWhatCanBeShownCountsZeroAndIsReported)
+{
+    hauptfenster();
+    const struct Row {
+        const char *name;
+        const char *item1;
+    } rows[] = {{"beyond_2_63", " 1.00000000000000E+0300"}, {"below_minus_2_63", "-1.00000000000000E+0020"}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        writeIni(std::string("[Protokoll]\nKosten=") + IniFloatText(heute) + "," + r.item1 + "," +
+                 IniFloatText(1.5L) + ",0," + IniFloatText(2.5L) + ",104,\n");
+        dialogs.clear();
+        kostenAnzeige([&](TFKostenAnzeige &k) {
+            EXPECT_EQ(t(k.ETelKost), "0,00 DM");
+            EXPECT_EQ(t(k.ETOnlineKost), "1,50 DM");
+            EXPECT_EQ(t(k.ESumme), "1,50 DM");
+            k.ButtonAbbrechen->click();
+        });
+        ASSERT_EQ(dialogs.count(), 4);
+        EXPECT_TRUE(dialogs.at(3).text.endsWith(QString::fromStdString(
+            "'" + std::string(r.item1).substr(r.item1[0] == ' ') + "' is not a valid amount")))
+            << dialogs.at(3).text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace qb::testing
