@@ -220,7 +220,10 @@ struct StandDesAnrufs {
 // Shows the panels of a counting step.
 void zaehlstandZeigen(TFMain &w, const Zaehlanzeige &a)
 {
-    w.PVerbindungsDauer->setCaption(q(a.dauer));
+    // No duration: the step failed before it (a clock set back), and the
+    // panel keeps the one of the last good tick.
+    if (!a.dauer.empty())
+        w.PVerbindungsDauer->setCaption(q(a.dauer));
     if (a.restzeit)
         w.PRestzeit->setCaption(q(*a.restzeit));
     if (a.balken) {

@@ -38,4 +38,9 @@ long double snapToWhole(long double q)
     return q;
 }
 
+bool amountReached(long double amount, long double limit)
+{
+    return amount >= limit - std::ldexp(1.0L, -32) * std::max(1.0L, std::fabs(limit));
+}
+
 } // namespace qb

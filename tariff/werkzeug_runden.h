@@ -18,4 +18,10 @@ Real48 AufEinheitenRunden(Real48 A, Real48 B);
 // approximations, so an exact multiple divides to just off a whole number.
 long double snapToWhole(long double q);
 
+// Whether an amount (DM) has reached the limit (DM). An amount within 2^-32
+// of the limit (relative to its size, at least 1) has reached it: a sum of
+// 48-bit amounts (bands at 0.06 and 0.12 DM) can end a last bit below the
+// typed limit it equals.
+bool amountReached(long double amount, long double limit);
+
 } // namespace qb

@@ -29,7 +29,10 @@ long double RestzeitBerechnen(Longint sekundenVorher, long double laenge)
     // Only a personal tariff can be this short; Trunc(L * 100) would be 0.
     if (laenge > 0 && laenge < 0.01L)
         laenge = 0.01L;
-    const Longint rest = CheckedMod<Longint>(CheckedMul<Longint>(sekundenVorher, 100), Trunc(laenge * 100));
+    // The unit in hundredths of a second: 5.63 s, stored just below, are 563
+    // and not 562, else the remaining time slips 0.01 s a unit behind them.
+    const Longint hundertstel = Trunc(snapToWhole(laenge * 100));
+    const Longint rest = CheckedMod<Longint>(CheckedMul<Longint>(sekundenVorher, 100), hundertstel);
     long double r = (laenge - 1) - rest / 100.0L;
     if (r < 0)
         r += laenge;

@@ -83,7 +83,7 @@ void ZaehlTexteBilden(const Zaehlstand &s, const Zaehleingabe &e, Zaehlanzeige &
     a.titel = TitelText(e.titelFormat, restzeit, s.restzeit, s.gesamtkosten, s.einheiten,
                         s.verbindungsdauer);
 
-    a.warnung = s.gesamtkosten >= e.warnBetrag;
+    a.warnung = amountReached(s.gesamtkosten, e.warnBetrag);
 }
 
 void BandWechsel(Zaehlstand &s, long double alterPreis)

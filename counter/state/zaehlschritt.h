@@ -56,7 +56,7 @@ struct Zaehleingabe {
 
 // What the counter panels show after the tick.
 struct Zaehlanzeige {
-    std::string dauer;                   // PVerbindungsDauer
+    std::string dauer;                   // PVerbindungsDauer; empty when the step failed before it
     std::optional<std::string> restzeit; // PRestzeit; none without time units
     std::optional<Balken> balken;        // the gauge; none without time units
     // With CityPlus: the budget left after this tick's units; below 0 it ran

@@ -49,6 +49,10 @@ TEST_F(UhrZurueck, StopsTheCallAddsItAndAsksAboutTheClock)
     EXPECT_EQ(titel(), "Zählung abgebrochen");
     // The call as the last good tick counted it.
     EXPECT_EQ(text(w.PEinheiten), "1");
+    // The panels keep the last good tick: the failed one could not split
+    // its negative duration.
+    EXPECT_EQ(text(w.PVerbindungsDauer), "00:00:11");
+    EXPECT_EQ(text(w.PRestzeit), "00:01:19");
     EXPECT_EQ(summeEinheiten(), 1);
     EXPECT_EQ(summe(1), "0,12");
     EXPECT_EQ(summe(4), "0,12");
