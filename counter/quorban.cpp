@@ -24,6 +24,12 @@ namespace {
 int lockFd = -1;
 IntroRoutine introRoutine;
 
+// The main window stands (its creation, with the report of a bad setting that
+// waits in a loop of its own, is over), and whether an end from outside came
+// before that: it then runs once the program's loop runs.
+bool hauptfensterSteht = false;
+bool endeVerlangt = false;
+
 Real48 versionAusText(const char *text)
 {
     // A period as decimal separator, whatever the regional settings say.
@@ -123,13 +129,19 @@ int Hauptprogramm()
 
         // A request that comes before the loop runs waits for it.
         installOrderlyEnd([] {
-            if (FMain)
+            if (FMain && hauptfensterSteht)
                 FMain->BeendenOhneFrage();
+            else
+                endeVerlangt = true;
         });
         FMain = new TFMain;
         application().setMainForm(FMain);
         FMain->Show();
+        hauptfensterSteht = true;
+        if (endeVerlangt)
+            QMetaObject::invokeMethod(FMain, [] { FMain->BeendenOhneFrage(); }, Qt::QueuedConnection);
         rc = QCoreApplication::exec();
+        hauptfensterSteht = false;
 
         // Windows released with deleteLater while the loop ended still go, then
         // the main window, before the application object.
@@ -150,6 +162,7 @@ void resetQuorban()
         lockFd = -1;
     }
     introRoutine = {};
+    hauptfensterSteht = endeVerlangt = false;
     ProgrammVersion = versionAusText("2.0");
 }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -202,6 +203,41 @@ TEST_F(CounterWindowTest, TheIntroComesBeforeTheMainWindowAndClosingItEndsThePro
     steps.clear();
     VersionPruefen();
     EXPECT_TRUE(steps.empty());
+}
+
+// An end asked for from outside while the main window is still being made: the
+// report of a bad setting waits in its own loop, where the request arrives.
+// The program ends once its loop runs, instead of ending a window that is not
+// there yet and then running on with every later request dropped.
+TEST_F(CounterWindowTest, AnEndAskedForWhileTheMainWindowIsMadeEndsTheProgramWhenItsLoopRuns)
+{
+    writeIni("[Systemwerte]\nVersion= 2.00000000000000E+0000\n[Schriften]\nSchriften8=99999999\n");
+    bool asked = false;
+    dialogs.onShow([&](const DialogRequest &) {
+        if (asked)
+            return;
+        asked = true;
+        std::raise(SIGTERM);
+        QCoreApplication::processEvents(); // the box's own loop
+    });
+    QObject timers;
+    bool stillRunning = false;
+    // Runs only if the loop goes on: a few rounds of it, then the test ends it.
+    QTimer::singleShot(0, &timers, [&] {
+        QTimer::singleShot(0, &timers, [&] {
+            QTimer::singleShot(0, &timers, [&] {
+                stillRunning = true;
+                QCoreApplication::exit(99);
+            });
+        });
+    });
+
+    EXPECT_EQ(Hauptprogramm(), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(FMain, nullptr);
+    // Saved as "Beenden" saves: the window's settings are in the file.
+    EXPECT_EQ(static_cast<double>(IniReadFloat("Systemwerte", "iVersion", 0)), 2.0);
 }
 
 // --- a settings write that fails before the main window exists ---------------
