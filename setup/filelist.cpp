@@ -25,7 +25,8 @@ const std::array<GroupItem, 2> GroupItems = {{
     {"VARNOKEL", "Lumo Kalvero 2.0", 2},
 }};
 
-const std::array<const char *, 3> ProgramDataFiles = {"QUORBAN.INI", "ZIELE.DAT", "KOSTELL.DAT"};
+const std::array<const char *, 4> ProgramDataFiles = {"QUORBAN.INI", "ZIELE.DAT", "KOSTELL.DAT",
+                                                      "QUORBAN.INI.tmp"};
 
 std::string AddBackslash(const std::string &dir)
 {

@@ -44,8 +44,10 @@ constexpr const char *SetupProgramName = "setup";
 // The record of an installation in its folder: one file name a line.
 constexpr const char *InstalledListName = "INSTALL.LST";
 
-// Files the programs make in their folder, removed with the installation.
-extern const std::array<const char *, 3> ProgramDataFiles; // QUORBAN.INI, ZIELE.DAT, KOSTELL.DAT
+// Files the programs make in their folder, removed with the installation:
+// the settings file, the saved lists, and the temporary file a settings
+// write that was killed midway leaves behind.
+extern const std::array<const char *, 4> ProgramDataFiles; // QUORBAN.INI, ZIELE.DAT, KOSTELL.DAT, QUORBAN.INI.tmp
 
 // Free bytes the files of the list need once expanded: the sum of their
 // expanded sizes (a missing file counts 0).
