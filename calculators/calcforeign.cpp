@@ -12,8 +12,8 @@
 
 namespace qb {
 
-ForeignCalculator::ForeignCalculator(CalculatorSpec spec, const DayRadios &radios)
-    : CalculatorFrame(std::move(spec))
+ForeignCalculator::ForeignCalculator(CalculatorDesign design, const DayRadios &radios)
+    : CalculatorFrame(std::move(design))
 {
     using calc::dayRadio;
     // The three radios stand one under the other (the turn of the year's

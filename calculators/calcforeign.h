@@ -28,7 +28,7 @@ protected:
         QString weekend, weekendHint;
         QString turnOfYear, turnOfYearHint;
     };
-    ForeignCalculator(CalculatorSpec spec, const DayRadios &radios);
+    ForeignCalculator(CalculatorDesign design, const DayRadios &radios);
 
     // The "&Länder..." button at the foot of the window.
     QPushButton *createCountriesButton(const char *name);

@@ -130,19 +130,19 @@ std::optional<int> hourOfTimeEdit(const TTimeEdit &edit)
     return hourFromText(edit.text().toStdString(), edit.Separator());
 }
 
-CalculatorFrame::CalculatorFrame(CalculatorSpec spec, QWidget *parent)
-    : TForm3D(parent), spec_(std::move(spec))
+CalculatorFrame::CalculatorFrame(CalculatorDesign design, QWidget *parent)
+    : TForm3D(parent), design_(std::move(design))
 {
     setBorderStyle(bsSingle);
     setBorderIcons(biSystemMenu | biMinimize);
     applyColor(this, clSilver);
     applyFont(this, TFont()); // "MS Sans Serif", 11 pixels
     setStayOnTop(this, true); // calculators stay on top of the main window
-    setCaption(spec_.caption);
+    setCaption(design_.caption);
 
     GBTarifzeit = groupBox(this, "GBTarifzeit", QStringLiteral("&Tarifzeit"), 0, 2, 143, 89);
 
-    if (spec_.zone) {
+    if (design_.zone) {
         RGZone = named(new TRadioGroup(this), "RGZone");
         RGZone->setGeometry(149, 2, 145, 89);
     }
@@ -174,7 +174,7 @@ CalculatorFrame::CalculatorFrame(CalculatorSpec spec, QWidget *parent)
     Shape2->setGeometry(71, 43, 6, 6);
     Shape2->setShape(TShapeType::stCircle);
 
-    if (spec_.singleResult)
+    if (design_.singleResult)
         createResultBlock();
 
     ILumo = named(new TImage(this), "ILumo");
@@ -258,10 +258,10 @@ void CalculatorFrame::Free()
 
 void CalculatorFrame::forget()
 {
-    QPointer<CalculatorFrame> &open = openWindows.at(slot(spec_.kind));
+    QPointer<CalculatorFrame> &open = openWindows.at(slot(design_.kind));
     if (open == this) {
         open = nullptr;
-        setOpenFlag(spec_.kind, false);
+        setOpenFlag(design_.kind, false);
     }
     if (formVariableReset_)
         formVariableReset_();
@@ -311,7 +311,7 @@ void CalculatorFrame::FormCreate()
     creating_ = true;
     try {
         sizeFromOkButton();
-        setCaption(RechnerTitel(spec_.caption));
+        setCaption(RechnerTitel(design_.caption));
         prepareControls();
         takeCurrentHour();
         preselectDay();
@@ -411,7 +411,7 @@ void CalculatorFrame::FormShow()
 
 void CalculatorFrame::FormClose(CloseAction &Action)
 {
-    setOpenFlag(spec_.kind, false);
+    setOpenFlag(design_.kind, false);
     forget();
     Action = caFree;
     if (const CalculatorHost *host = calculatorHost())

@@ -43,7 +43,7 @@ class TSpinEdit;
 class TTimeEdit;
 
 // What a calculator is and which parts of the frame it has.
-struct CalculatorSpec {
+struct CalculatorDesign {
     CalculatorKind kind = CalculatorKind::National;
     std::string name; // its settings section is "Calculator, " + name
     QString caption;  // the base caption, shown with the calculator suffix
@@ -79,10 +79,10 @@ struct OnlineStep {
 class CalculatorFrame : public TForm3D {
     Q_OBJECT
 public:
-    CalculatorKind kind() const { return spec_.kind; }
+    CalculatorKind kind() const { return design_.kind; }
     // The calculator's own name; its settings section is "Calculator, " + name.
-    const std::string &name() const { return spec_.name; }
-    std::string section() const { return "Calculator, " + spec_.name; }
+    const std::string &name() const { return design_.name; }
+    std::string section() const { return "Calculator, " + design_.name; }
 
     // The computation: recomputes everything shown; returns at once (through
     // beginComputation) while the busy flag is set or creation runs.
@@ -143,7 +143,7 @@ public:
     void setFormVariableReset(std::function<void()> reset) { formVariableReset_ = std::move(reset); }
 
 protected:
-    explicit CalculatorFrame(CalculatorSpec spec, QWidget *parent = nullptr);
+    explicit CalculatorFrame(CalculatorDesign design, QWidget *parent = nullptr);
     // Only Free, the event loop (after closing) and the openers destroy a calculator.
     ~CalculatorFrame() override;
     // A release after closing comes here: the destruction handler runs
@@ -190,7 +190,7 @@ protected:
     // Runs handler(r) when the radio button becomes checked (by the user or the program).
     void onChecked(QRadioButton *r, std::function<void(QObject *)> handler);
 
-    CalculatorUnitState &unit() { return calculatorUnit(spec_.kind); }
+    CalculatorUnitState &unit() { return calculatorUnit(design_.kind); }
 
 private:
     void createResultBlock();
@@ -202,7 +202,7 @@ private:
     // The window no longer holds its kind's open flag or its form variable.
     void forget();
 
-    CalculatorSpec spec_;
+    CalculatorDesign design_;
     bool creating_ = true;
     int computations_ = 0;
     std::function<void()> formVariableReset_;
