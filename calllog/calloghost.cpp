@@ -1,5 +1,8 @@
 #include "calllog/calloghost.h"
 
+#include "platform/ui/form.h"
+#include "tariff/werkzeug_fenster.h"
+
 namespace qb {
 
 namespace {
@@ -29,6 +32,12 @@ bool hostStayOnTop()
 bool hostSignalTones()
 {
     return g_host && g_host->signalTones();
+}
+
+void hostStayOnTopAgain()
+{
+    if (TForm3D *main = hostWindow())
+        FensterImVordergrund(main, hostStayOnTop());
 }
 
 } // namespace qb

@@ -5,6 +5,8 @@
 // the saving of all settings, and the window itself as the parent and place
 // of the log's dialogs. QUORBAN's main window provides it, so the call log
 // links no part of that window.
+#include <memory>
+
 class QString;
 
 namespace qb {
@@ -55,5 +57,23 @@ void setCallLogHost(CallLogHost *host);
 TForm3D *hostWindow();
 bool hostStayOnTop();
 bool hostSignalTones();
+
+// The main window takes its own stay-on-top setting again, as after every
+// window or box shown over it.
+void hostStayOnTopAgain();
+
+// Shows a window of the call log modally over the main window (the form
+// variable points at it meanwhile; prepare runs before it shows), releases
+// it, and gives the main window its stay-on-top setting again.
+template <class Window, class Prepare = void (*)(Window &)>
+void showOverMainWindow(Window *&formVariable, Prepare prepare = [](Window &) {})
+{
+    auto window = std::make_unique<Window>(hostWindow());
+    formVariable = window.get();
+    prepare(*window);
+    window->ShowModal();
+    window.reset();
+    hostStayOnTopAgain();
+}
 
 } // namespace qb

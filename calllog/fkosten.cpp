@@ -43,8 +43,6 @@ long double kosten(int i, long double def = 0) { return IniReadItemAmount("Proto
 long double gebuehrItem() { return kosten(7, 24.6L); }
 void schalterSchreiben(int i, bool v) { IniWriteItemBool("Protokoll", "Kosten", Nein, Ja, i, v); }
 
-bool hauptfensterOben() { return hostStayOnTop(); }
-bool signaltoene() { return hostSignalTones(); }
 
 TLabel *beschriftung(QWidget *parent, const char *name, const char *caption, int x, int y)
 {
@@ -218,18 +216,18 @@ void TFKostenAnzeige::ButtonGrundgebuehrClick(QObject *)
     FensterImVordergrund(this, false);
     QString wert = q(FormatFloat("0.00", gebuehrItem()));
     if (InputQuery(u("Eingabe der monatlichen Grundgebühr"), u("Ihre monatliche Grundgebühr:"), wert) &&
-        DezimalwertPruefen(*this, Grundgebuehr, wert, hauptfensterOben())) {
+        DezimalwertPruefen(*this, Grundgebuehr, wert, hostStayOnTop())) {
         IniWriteItemFloat("Protokoll", "Kosten", 7, Grundgebuehr);
         if (CBGrundGebuehr->checked())
             ESumme->setText(q(KostenBetragText(kosten(4) + gebuehrItem())));
     }
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
 }
 
 void TFKostenAnzeige::ButtonResetClick(QObject *)
 {
     FensterImVordergrund(this, false);
-    SignalTon(signaltoene(), MB_ICONQUESTION, 1);
+    SignalTon(hostSignalTones(), MB_ICONQUESTION, 1);
     const int antwort = MessageDlgPos(u("Soll die Kostenübersicht zurückgesetzt werden?"),
                                       mtConfirmation, mbYes | mbNo, 0, Left(), Top() + 115);
     if (antwort == mrYes) {
@@ -246,7 +244,7 @@ void TFKostenAnzeige::ButtonResetClick(QObject *)
         leer.seit = heute;
         KostensummenSchreiben(leer);
     }
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
     setCaption(q(KostenTitel(KostenSeit, Date())));
 }
 
@@ -274,12 +272,7 @@ void TFKostenAnzeige::FormClose(QObject *)
 
 void KostenAnzeigeZeigen()
 {
-    auto fenster = std::make_unique<TFKostenAnzeige>(hostWindow());
-    FKostenAnzeige = fenster.get();
-    fenster->ShowModal();
-    fenster.reset();
-    if (TForm3D *haupt = hostWindow())
-        FensterImVordergrund(haupt, hostStayOnTop());
+    showOverMainWindow(FKostenAnzeige);
 }
 
 } // namespace qb

@@ -70,7 +70,6 @@ TMenuItem *eintrag(QMenu *menu, const char *name, const char *caption, QKeyCombi
     return m;
 }
 
-bool hauptfensterOben() { return hostStayOnTop(); }
 
 } // namespace
 
@@ -337,7 +336,7 @@ void TFVerbindungsInfo::listeSpeichern(TComboBox *Combo, const std::string &Path
     MessageDlgPos(u("Die Liste konnte nicht in der Datei ") + q(Path) + u(" gespeichert werden: ") +
                       q(grund),
                   mtWarning, mbOK, 0, Left(), Top() + 115);
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
 }
 
 void TFVerbindungsInfo::ButtonOKClick(QObject *)
@@ -376,13 +375,7 @@ void TFVerbindungsInfo::FormClose(QObject *)
 
 void VerbindungsInfoZeigen(const QString &OkCaption)
 {
-    auto dialog = std::make_unique<TFVerbindungsInfo>(hostWindow());
-    FVerbindungsInfo = dialog.get();
-    dialog->ButtonOK->setText(OkCaption);
-    dialog->ShowModal();
-    dialog.reset();
-    if (TForm3D *haupt = hostWindow())
-        FensterImVordergrund(haupt, hauptfensterOben());
+    showOverMainWindow(FVerbindungsInfo, [&](TFVerbindungsInfo &d) { d.ButtonOK->setText(OkCaption); });
 }
 
 } // namespace qb

@@ -35,8 +35,6 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
 // --- what the wizard changes in the main window ----------------------------------
-TForm3D *hauptfenster() { return hostWindow(); }
-bool hauptfensterOben() { return hostStayOnTop(); }
 bool protokollsymbolGewaehlt()
 {
     const CallLogHost *h = callLogHost();
@@ -398,7 +396,7 @@ void TFProtokoll::FormShow(QObject *)
     Notebook2->setPageIndex(0);
     setClientWidth(2 * GB3->x() + GB3->width());
     setClientHeight(ButtonOk->y() + ButtonOk->height() + 4);
-    if (TForm3D *haupt = hauptfenster()) {
+    if (TForm3D *haupt = hostWindow()) {
         setTop(ZentriertTop(*this, *haupt));
         setLeft(ZentriertLeft(*this, *haupt));
     }
@@ -508,7 +506,7 @@ void TFProtokoll::meldung(const QString &text)
 {
     FensterImVordergrund(this, false);
     MessageDlgPos(text, mtInformation, mbOK, 0, Left(), Top() + 115);
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
 }
 
 bool TFProtokoll::eingabenPruefen()
@@ -622,7 +620,7 @@ void TFProtokoll::ButtonAnlegenClick(QObject *)
                          "\"Anlegen\""),
                        false);
     }
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
 }
 
 void TFProtokoll::ButtonOkClick(QObject *)
@@ -676,12 +674,7 @@ void TFProtokoll::standZurueck()
 
 void ProtokollverwaltungZeigen()
 {
-    auto fenster = std::make_unique<TFProtokoll>(hauptfenster());
-    FProtokoll = fenster.get();
-    fenster->ShowModal();
-    fenster.reset();
-    if (hauptfenster())
-        FensterImVordergrund(hauptfenster(), hauptfensterOben());
+    showOverMainWindow(FProtokoll);
 }
 
 } // namespace qb

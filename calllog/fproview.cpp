@@ -34,8 +34,6 @@ namespace {
 QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
-TForm3D *hauptfenster() { return hostWindow(); }
-bool hauptfensterOben() { return hostStayOnTop(); }
 
 constexpr int StandardSpaltenbreite = 50; // the grid's default column width
 constexpr int GespeicherteBreite = 75;    // "ColWidth" items that are missing
@@ -298,7 +296,7 @@ void TFProtokollView::meldung(const QString &text)
 {
     FensterImVordergrund(this, false);
     MessageDlgPos(text, mtInformation, mbOK, 0, Left(), Top() + 115);
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
 }
 
 bool TFProtokollView::ProtokollLaden(const std::string &FileName)
@@ -385,12 +383,7 @@ void TFProtokollView::FormClose(QObject *)
 
 void ProtokollViewZeigen()
 {
-    auto fenster = std::make_unique<TFProtokollView>(hauptfenster());
-    FProtokollView = fenster.get();
-    fenster->ShowModal();
-    fenster.reset();
-    if (hauptfenster())
-        FensterImVordergrund(hauptfenster(), hauptfensterOben());
+    showOverMainWindow(FProtokollView);
 }
 
 } // namespace qb

@@ -21,9 +21,6 @@ namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
-bool hauptfensterOben() { return hostStayOnTop(); }
-bool signaltoene() { return hostSignalTones(); }
-
 template <class T>
 T *named(T *w, const char *name)
 {
@@ -114,7 +111,7 @@ void TFVerzeichnisAuswahl::DirectoryListBox1Change(QObject *)
 
 void TFVerzeichnisAuswahl::schliessen()
 {
-    FensterImVordergrund(this, hauptfensterOben());
+    FensterImVordergrund(this, hostStayOnTop());
     setModalResult(mrOk);
     Close();
 }
@@ -139,7 +136,7 @@ void TFVerzeichnisAuswahl::ButtonOKClick(QObject *)
         return;
     }
     FensterImVordergrund(this, false);
-    SignalTon(signaltoene(), MB_ICONQUESTION, 1);
+    SignalTon(hostSignalTones(), MB_ICONQUESTION, 1);
     if (MessageDlgPos(u("Verzeichnis existiert nicht.\rSoll es erzeugt werden?"), mtConfirmation,
                       mbYes | mbNo, 0, x, y) != mrYes) {
         // The dialog stays open; a folder that does not exist is not taken.
@@ -150,7 +147,7 @@ void TFVerzeichnisAuswahl::ButtonOKClick(QObject *)
         if (m_field)
             m_field->setText(pfad);
     } else {
-        SignalTon(signaltoene(), MB_ICONQUESTION, 1);
+        SignalTon(hostSignalTones(), MB_ICONQUESTION, 1);
         MessageDlgPos(u("Verzeichnis konnte nicht erzeugt werden."), mtConfirmation, mbOK, 0, x, y);
     }
     schliessen();
