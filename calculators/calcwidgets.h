@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QString>
 
+#include "platform/ui/control.h"
 #include "platform/ui/fonts.h"
 
 class QGroupBox;
@@ -20,13 +21,7 @@ class TLabel;
 
 namespace calc {
 
-// Gives the control its object name (the name the form has) and returns it.
-template <class W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using qb::named;
 
 // A group box at x, y of w x h pixels.
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, int x, int y, int w, int h);

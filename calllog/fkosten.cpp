@@ -1,4 +1,5 @@
 #include "calllog/fkosten.h"
+#include "platform/ui/control.h"
 
 #include <memory>
 #include <QLineEdit>
@@ -31,13 +32,6 @@ const std::string Nein = "Nein";
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 long double kosten(int i, long double def = 0) { return IniReadItemAmount("Protokoll", "Kosten", i, def); }
 long double gebuehrItem() { return kosten(7, 24.6L); }

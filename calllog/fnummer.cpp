@@ -1,4 +1,5 @@
 #include "calllog/fnummer.h"
+#include "platform/ui/control.h"
 
 #include <memory>
 #include <QEvent>
@@ -33,13 +34,6 @@ namespace {
 QString u(const char *text) { return QString::fromUtf8(text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
 std::string s(const QString &text) { return utf8Left(text.toStdString(), 255); }
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 TSpeedButton *speed(QWidget *parent, const char *name, const char *caption, const char *hint,
                     int x, int y)

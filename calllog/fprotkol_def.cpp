@@ -1,4 +1,5 @@
 #include "calllog/fprotkol_def.h"
+#include "platform/ui/control.h"
 
 #include <functional>
 #include <memory>
@@ -79,13 +80,6 @@ void protokollSymbolAktualisieren()
 }
 
 // --- building the pages ------------------------------------------------------
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QGroupBox *gruppe(QWidget *parent, const char *name, const char *caption, int x, int y, int w, int h)
 {

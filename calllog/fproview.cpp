@@ -1,4 +1,5 @@
 #include "calllog/fproview.h"
+#include "platform/ui/control.h"
 
 #include <algorithm>
 #include <array>
@@ -37,13 +38,6 @@ QString q(const std::string &text) { return QString::fromStdString(text); }
 
 constexpr int StandardSpaltenbreite = 50; // the grid's default column width
 constexpr int GespeicherteBreite = 75;    // "ColWidth" items that are missing
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The buttons' pictures, 20 x 20 on a teal background the button makes transparent.
 QImage bildchen(bool oeffnen)

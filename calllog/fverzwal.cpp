@@ -1,4 +1,5 @@
 #include "calllog/fverzwal.h"
+#include "platform/ui/control.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,13 +21,6 @@ TFVerzeichnisAuswahl *FVerzeichnisAuswahl = nullptr;
 namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include "counter/fhaupt.h"
+#include "platform/ui/control.h"
 #include "tariff/logo.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/gauge.h"
@@ -26,13 +27,6 @@ namespace qb {
 namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 TPanel *panel(QWidget *parent, const char *name, int x, int y, int w, int h)
 {

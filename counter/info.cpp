@@ -1,4 +1,5 @@
 #include "counter/info.h"
+#include "platform/ui/control.h"
 
 #include <memory>
 #include <QPlainTextEdit>
@@ -33,13 +34,6 @@ namespace {
 constexpr int partnerSeite = 2;
 
 QString u(const char *text) { return QString::fromUtf8(text); }
-
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 bool hauptfensterOben() { return FMain && FMain->MImVordergrund->checked(); }
 

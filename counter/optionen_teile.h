@@ -18,13 +18,6 @@ namespace qb::optionen {
 inline QString u(const char *text) { return QString::fromUtf8(text); }
 inline QString q(const std::string &text) { return QString::fromStdString(text); }
 
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // A label; with a buddy its accelerator moves the focus there.
 inline TLabel *label(QWidget *parent, const char *name, const char *caption, int x, int y,
                      QWidget *buddy = nullptr)

@@ -22,6 +22,14 @@ enum class TBorderStyle { bsNone, bsSingle };
 // An event handler; Sender is the control the event belongs to.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 
+// Gives the control its object name (the name the form has) and returns it.
+template <class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
 // Tag of any object (widget or menu action); 0 until set.
 int tagOf(const QObject *o);
 void setTag(QObject *o, int tag);
